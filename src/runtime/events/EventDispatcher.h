@@ -1,0 +1,87 @@
+#pragma once
+
+#include "runtime/Trackable.h"
+#include "runtime/events/Event.h"
+
+#include <array>
+#include <bit>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace kestrin {
+
+class ListenerTable;
+
+/// The bytes of a pointer to a member function, by which a listener is recognised again.
+using MethodId = std::array<char, sizeof(void (Trackable::*)())>;
+
+/// An object that others observe. Each listener is tied to an owner and ends with it. A listener may add and
+/// remove listeners or destroy the dispatcher: one added during a dispatch first hears the next event, one
+/// removed is not called any more, and a shared dispatcher stays alive until the dispatch returns.
+class EventDispatcher : public Trackable {
+public:
+    EventDispatcher();
+    ~EventDispatcher() override;
+
+    /// The listener is a member function of the owner or any callable; it takes the event or nothing.
+    /// Adding the same member function of the same owner again has no effect.
+    template <class Payload, class Observer, class Listener>
+    void addEventListener(EventType<Payload> type, Observer* owner, Listener listener)
+    {
+        if constexpr (std::is_member_function_pointer_v<Listener>) {
+            add(type, owner, std::bit_cast<MethodId>(listener),
+                [owner, listener](Event& event) { call(static_cast<Payload&>(event), listener, owner); });
+        } else {
+            add(type, owner, std::nullopt, [listener = std::move(listener)](Event& event) mutable {
+                call(static_cast<Payload&>(event), listener);
+            });
+        }
+    }
+
+    template <class Method>
+    void removeEventListener(EventKey type, const Trackable* owner, Method method)
+    {
+        remove(owner, type, std::bit_cast<MethodId>(method));
+    }
+    /// Removes all of an owner's listeners, or those of one type.
+    void removeEventListeners(const Trackable* owner) { remove(owner, std::nullopt, std::nullopt); }
+    void removeEventListeners(EventKey type, const Trackable* owner) { remove(owner, type, std::nullopt); }
+
+    bool hasEventListener(EventKey type) const;
+
+    /// Returns false when a listener prevented the default. An event that was dispatched before goes out as
+    /// a copy with this object as its target.
+    bool dispatchEvent(Event& event);
+    bool dispatchEvent(Event&& event) { return dispatchEvent(event); }
+
+    /// This object and then each one that its events bubble to.
+    std::vector<WeakRef<EventDispatcher>> bubblePath();
+    /// Dispatches a new event along a path that was taken earlier, skipping the objects that have ended.
+    static bool dispatchAlong(const std::vector<WeakRef<EventDispatcher>>& path, Event& event);
+
+protected:
+    virtual EventDispatcher* bubbleParent() const { return nullptr; }
+
+private:
+    template <class Payload, class Listener, class... Observer>
+    static void call(Payload& event, Listener& listener, Observer*... owner)
+    {
+        if constexpr (std::is_invocable_v<Listener&, Observer*..., Payload&>) {
+            std::invoke(listener, owner..., event);
+        } else {
+            std::invoke(listener, owner...);
+        }
+    }
+
+    void add(EventKey type, const Trackable* owner, std::optional<MethodId> method,
+             std::function<void(Event&)> listener);
+    void remove(const Trackable* owner, std::optional<EventKey> type, std::optional<MethodId> method);
+    void notify(Event& event);
+
+    std::unique_ptr<ListenerTable> _listeners;
+};
+
+} // namespace kestrin
