@@ -1,0 +1,47 @@
+#pragma once
+
+#include "maplib/Constants.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kestrin::maplib {
+
+/// Where the map platform is and which kind of build talks to it. Config::reset() takes it before the
+/// first map is made. The platform host and the key suffice; whatever else is left out lies on that host.
+struct Deployment {
+    /// A host, or host:port, like every host below.
+    QString platformHost = "maps.example.org";
+    QString key;
+
+    /// A touch build, as opposed to a desktop one.
+    bool mobile = true;
+    /// Whether maps switch to the beta host.
+    bool beta = false;
+    QString provider = Constants::TILE_PROVIDER_ZV;
+    /// Whether the maps of a desktop build carry a scale bar.
+    bool showScales = false;
+
+    std::optional<QString> logHost;
+    std::optional<QString> betaHost;
+    std::optional<QString> mapConfigHost;
+    std::optional<QString> coverageHost;
+    std::optional<QString> openServicesHost;
+
+    /// Tiles are spread over the hosts of a list.
+    std::vector<QString> tileHosts;
+    std::vector<QString> openTileHosts;
+    std::vector<QString> openSatelliteHosts;
+    /// The ending, from its first dot, that the tile hosts share. Without it, all after the first label.
+    std::optional<QString> tileDomain;
+
+    /// Where the cursors, the logos and the blank tile lie, ending in "/". By default "/cdn/" on the
+    /// platform.
+    std::optional<QString> cdnUrl;
+    /// The terms of use. By default "/terms" on the platform.
+    std::optional<QString> termsUrl;
+};
+
+} // namespace kestrin::maplib

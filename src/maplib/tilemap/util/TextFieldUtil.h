@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrin {
+class TextField;
+}
+
+namespace kestrin::maplib::TextFieldUtil {
+
+/// Cuts a text that is wider than `width` until it fits with the suffix behind it, which costs it its
+/// markup. Returns the field's HTML text.
+QString sizeTextField(TextField& field, double width, const QString& suffix);
+
+} // namespace kestrin::maplib::TextFieldUtil
