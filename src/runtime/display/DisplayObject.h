@@ -61,8 +61,8 @@ public:
     double scaleY() const { return _scaleY; }
     void setScale(double scaleX, double scaleY);
     /// In degrees, clockwise.
-    double rotation() const { return _rotation; }
-    void setRotation(double degrees);
+    virtual double rotation() const { return _rotation; }
+    virtual void setRotation(double degrees);
     QTransform transform() const;
 
     /// The size of the object's bounds in its parent. Setting it scales the object, unless that is empty.
