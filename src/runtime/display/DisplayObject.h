@@ -84,7 +84,7 @@ public:
     QPointF pointerPosition() const;
 
     bool isVisible() const { return _visible; }
-    void setVisible(bool visible);
+    virtual void setVisible(bool visible);
     double alpha() const { return _alpha; }
     void setAlpha(double alpha);
     const Effects& effects() const { return _effects; }

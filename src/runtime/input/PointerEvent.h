@@ -37,10 +37,17 @@ public:
     /// In whole pixels.
     QPointF stagePoint;
     bool buttonDown = false;
+    Qt::KeyboardModifiers modifiers;
     /// On `UP`: the press was not released but taken away, by a second finger or by the system.
     bool cancelled = false;
     /// On `UP`, the object under the pointer; on over and out, the one that it came from or went to.
     WeakRef<DisplayObject> relatedObject;
+
+protected:
+    template <class Payload>
+    PointerEvent(EventType<Payload> type, bool bubbles, bool cancelable) : Event(type, bubbles, cancelable)
+    {
+    }
 };
 
 } // namespace kestrin

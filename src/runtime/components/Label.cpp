@@ -1,0 +1,74 @@
+#include "runtime/components/Label.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+#include <utility>
+
+namespace kestrin {
+
+namespace {
+
+constexpr auto TRUNCATION_INDICATOR = "...";
+
+} // namespace
+
+bool Label::setCaption(const QString& caption)
+{
+    const bool changed = std::exchange(_caption, caption) != caption;
+    if (changed) {
+        setText(caption);
+    }
+    return changed;
+}
+
+void Label::setFormat(const TextFormat& format)
+{
+    if (std::exchange(_format, format) != format) {
+        setDefaultTextFormat(format);
+        setText(_caption);
+    }
+}
+
+double Label::widthOf(const QString& text) const
+{
+    return std::ceil(QFontMetricsF(_format.toFont()).horizontalAdvance(text)) + 2 * GUTTER;
+}
+
+QSizeF Label::preferredSize() const
+{
+    return {widthOf(_caption), std::ceil(QFontMetricsF(_format.toFont()).height()) + 2 * GUTTER};
+}
+
+void Label::setBounds(const QRectF& bounds)
+{
+    setPosition(bounds.topLeft());
+    if (bounds.size() != contentBounds().size()) {
+        setWidth(bounds.width());
+        setHeight(bounds.height());
+    }
+}
+
+void Label::centerIn(const QRectF& area)
+{
+    QRectF bounds({}, preferredSize());
+    bounds.setWidth(std::min(bounds.width(), area.width()));
+    bounds.moveCenter(area.center());
+    setBounds(bounds);
+}
+
+void Label::truncateToFit()
+{
+    const double room = contentBounds().width();
+    QString shown = _caption;
+    for (qsizetype kept = _caption.size() - 1; kept >= 0 && widthOf(shown) > room; --kept) {
+        if (!_caption[kept].isLowSurrogate()) {
+            shown = _caption.left(kept) + TRUNCATION_INDICATOR;
+        }
+    }
+    if (shown != text()) {
+        setText(shown);
+    }
+}
+
+} // namespace kestrin
