@@ -31,6 +31,9 @@ public:
     /// Sorts the collection itself by z-index, highest first. Among equals the later layer comes first.
     const TileLayers& getSortedArray();
 
+    // Library-internal
+    /// An index out of range means the nearest end.
+    void insert(int index, std::shared_ptr<TileLayer> layer);
     auto begin() const { return _tileLayers.begin(); }
     auto end() const { return _tileLayers.end(); }
 

@@ -21,7 +21,6 @@ namespace kestrin::maplib {
 class BaseTile;
 class Control;
 class CursorManager;
-class DefaultControlSet;
 class IDeclutter;
 class ILeaderLines;
 class InfoWindow;
@@ -37,6 +36,7 @@ class TileLayer;
 class TileLayerCollection;
 class UserMessaging;
 enum class PoiDepthType;
+struct DefaultControlSet;
 struct TileMapParts;
 
 /// The map view: tiles around a centre, with shapes, windows and controls above them. It is a front that
@@ -68,7 +68,7 @@ public:
     const QString& key() const;
     /// Fetches the platform's configuration. A text "key|||host" also names the log host.
     void setKey(const QString& key);
-    QRgb backgroundColor() const;
+    QRgb backgroundColor() const { return _backgroundColor; }
     void setBackgroundColor(QRgb color);
     bool isMobile() const { return _isMobile; }
     const QString& tileProvider() const { return _tileProvider; }
@@ -319,7 +319,7 @@ public:
     void resetCursor();
     /// Shows the system's pointer.
     void defaultCursor();
-    bool showMobileCursor() const;
+    bool showMobileCursor() const { return _showMobileCursor; }
     void setShowMobileCursor(bool show);
 
     // Another projection in place of the tiles
@@ -347,7 +347,13 @@ public:
 
     /// Lays out all tiles, overlays and POIs anew around the centre last set, and zeroes the drag offset.
     void rebuildLayers();
+    /// The same around what is now the view's centre.
+    void rebuildInPlace();
     void showLoadingMessages(bool show);
+    /// Posts the usage counts and asks for a fresh attribution.
+    void sendTransactions();
+    /// Shows or hides every collection by its zoom window.
+    void updateShapeCollections();
     bool isSliding() const;
     /// Recentres with both zoom events, even when the level stays the same.
     void setCenterLatLngZoomLevel(const LatLng& position, int zoom);
@@ -374,13 +380,20 @@ private:
         QString mapType;
     };
 
+    void buildDisplay();
+    void fitDisplayToSize();
+    void drawBackground();
     void applyMapInit(const MapInit& init);
     void onAddedToStage();
 
     const QString _tileProvider;
     const bool _isMobile;
+    QRgb _backgroundColor = 0xFFFFFF;
     bool _isOverviewMap = false;
     bool _showTileIds = false;
+    bool _showMobileCursor = false;
+    /// The rebuild of a type change closes the info window only for a moment.
+    bool _reopensInfoWindow = false;
     SavedState _savedState;
     std::unique_ptr<TileMapParts> _parts;
 };
