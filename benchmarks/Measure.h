@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kestrin::bench {
 
@@ -23,5 +24,8 @@ class Measure {
 public:
     Measure(std::string name, double limit, std::function<Figures()> run);
 };
+
+/// Prints a line for each of the named measures, or for all. Returns whether all are within their limits.
+bool report(const std::vector<std::string>& names);
 
 } // namespace kestrin::bench

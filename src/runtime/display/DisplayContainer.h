@@ -47,6 +47,7 @@ public:
 
 private:
     DisplayList _children;
+    const DisplayObject* _leaving = nullptr;
     bool _pointerChildren = true;
 };
 

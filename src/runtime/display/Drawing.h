@@ -66,7 +66,8 @@ private:
     void beginFill(const QBrush& brush);
     void beginLine();
     void closeOutline();
-    void addFigure(const QPainterPath& figure);
+    template <class Step>
+    void traceFigure(const QRectF& rect, Step step);
     template <class Step>
     void trace(QPointF end, Step step);
 

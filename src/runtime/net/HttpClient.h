@@ -10,7 +10,7 @@ namespace kestrin {
 /// Sends any number of requests for its owner, of which it is meant to be a member. Each request ends in one
 /// later call of its completion, which may destroy the client; those of a destroyed client stay silent.
 /// An address that is not http or https ends as a security failure.
-class HttpClient : private Trackable {
+class HttpClient : public Trackable {
 public:
     using Completion = HttpTransport::Completion;
 

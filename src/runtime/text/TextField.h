@@ -76,7 +76,8 @@ public:
     void paintContent(QPainter& painter) const override;
 
 private:
-    std::pair<int, int> characterRange(int begin, int end) const;
+    static std::pair<int, int> characterRange(int begin, int end);
+    bool widthFollowsText() const;
     void setRuns(StyledText runs);
     const TextBlock& block() const;
     void relayout();
@@ -91,6 +92,8 @@ private:
     QString _html;
     TextFormat _defaultFormat;
     QSizeF _size{100, 100};
+    /// The width that word wrap returns to, whatever the box was sized to in between.
+    double _givenWidth = 100;
     AutoSize _autoSize = AutoSize::None;
     bool _wordWrap = false;
     bool _selectable = false;

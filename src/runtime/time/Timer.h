@@ -36,7 +36,7 @@ public:
 
 private:
     bool hasRunOut() const;
-    void scheduleTick(double due);
+    void scheduleTickAfter(double periodStart);
     void tick(double due);
 
     Owner _owner;

@@ -9,7 +9,7 @@
 namespace kestrin {
 
 /// Runs one animation at a time, a step each frame. Meant to be a member of its owner.
-class Tween : private Trackable {
+class Tween : public Trackable {
 public:
     explicit Tween(const Trackable* owner);
 

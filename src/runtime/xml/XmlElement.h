@@ -61,7 +61,7 @@ public:
     XmlElement appendFlag(std::string_view name, bool value);
     XmlElement appendCopy(const XmlElement& element);
 
-    /// Replaces everything inside the element.
+    /// Replaces the element's own text; its child elements stay.
     void setText(const QString& text);
     void setName(std::string_view name);
     void setAttribute(std::string_view name, const QString& value);
