@@ -1,0 +1,59 @@
+#include "runtime/Numbers.h"
+
+#include "runtime/Log.h"
+#include "support/RuntimeTest.h"
+
+#include <limits>
+
+namespace kestrin {
+namespace {
+
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+TEST(Numbers, ReadsOnlyFiniteDecimals)
+{
+    const struct {
+        QString text;
+        std::optional<double> whole;
+        std::optional<double> leading;
+    } cases[] = {
+        {" -1.5\n", -1.5, -1.5}, {"+2e3", 2000, 2000}, {"12.5 km", {}, 12.5}, {"1,5", {}, 1},  {"", {}, {}},
+        {"NaN", {}, {}},         {"inf", {}, {}},      {"1e999", {}, {}},     {"+-1", {}, {}},
+    };
+    for (const auto& [text, whole, leading] : cases) {
+        EXPECT_EQ(parseNumber(text), whole) << qPrintable(text);
+        EXPECT_EQ(parseLeadingNumber(text), leading) << qPrintable(text);
+    }
+}
+
+TEST(Numbers, ConvertsAnyRealToAnInteger)
+{
+    EXPECT_EQ(toInt(-2.9), -2);
+    EXPECT_EQ(toInt(1e19), std::numeric_limits<int>::max());
+    EXPECT_EQ(toInt64(-1e19), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(toInt(NOT_A_NUMBER), 0);
+    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    EXPECT_EQ(roundHalfUp(0.49999999999999994), 0);
+}
+
+TEST(Numbers, WritesTheShortestText)
+{
+    const std::pair<double, QString> cases[] = {
+        {-98.4375, "-98.4375"}, {-0.0, "0"},     {0.1 + 0.2, "0.30000000000000004"}, {0.000001, "0.000001"},
+        {1e-7, "1e-7"},         {1e21, "1e+21"}, {1e20, "100000000000000000000"},    {NOT_A_NUMBER, "NaN"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(formatNumber(value), text);
+    }
+}
+
+using DebugLog = RuntimeTest;
+
+TEST_F(DebugLog, ReportsAGuardedErrorWithoutTheQueryOfItsAddress)
+{
+    runGuarded([] { throw std::runtime_error("cannot fetch http://host/radius?key=secret now"); });
+    EXPECT_EQ(logLines, QStringList{"Error: cannot fetch http://host/radius now"});
+}
+
+} // namespace
+} // namespace kestrin

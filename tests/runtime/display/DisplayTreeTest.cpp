@@ -1,0 +1,172 @@
+#include "runtime/Error.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Renderer.h"
+#include "support/EventLog.h"
+#include "support/RuntimeTest.h"
+#include "support/StageDriver.h"
+
+namespace kestrin {
+namespace {
+
+constexpr QRgb WHITE = 0xFFFFFF;
+constexpr QRgb RED = 0xFF0000;
+constexpr QRgb BLUE = 0x0000FF;
+
+std::shared_ptr<DisplayContainer> addBox(DisplayContainer& parent, const QRectF& rect, QRgb color = RED)
+{
+    auto box = parent.addNew<DisplayContainer>();
+    box->drawing().beginFill(color);
+    box->drawing().drawRect({{}, rect.size()});
+    box->setPosition(rect.topLeft());
+    return box;
+}
+
+class DisplayTree : public RuntimeTest {
+protected:
+    StageDriver driver{{200, 100}};
+    DisplayContainer& root = driver.root();
+};
+
+TEST_F(DisplayTree, KeepsChildrenInOrderAndTellsThemOfTheStage)
+{
+    const auto group = std::make_shared<DisplayContainer>();
+    const auto lower = addBox(*group, {0, 0, 10, 10}, RED);
+    const auto upper = addBox(*group, {0, 0, 10, 10}, BLUE);
+    EventLog log(*lower, DisplayObject::ADDED_TO_STAGE, DisplayObject::REMOVED_FROM_STAGE);
+    root.addChild(group);
+    EXPECT_EQ(driver.colorAt({5, 5}), BLUE);
+    group->addChild(lower);
+    EXPECT_EQ(driver.colorAt({5, 5}), RED);
+    EXPECT_THROW(upper->addChild(group), Error);
+
+    lower->addEventListener(DisplayObject::REMOVED_FROM_STAGE, this, [&] { group->removeFromParent(); });
+    root.removeChild(*group);
+    EXPECT_EQ(log.take(), "addedToStage removedFromStage");
+    EXPECT_EQ(lower->stage(), nullptr);
+}
+
+TEST_F(DisplayTree, MeasuresAndHitsThroughTransforms)
+{
+    const auto outer = root.addNew<DisplayContainer>();
+    outer->setPosition({50, 10});
+    outer->setScale(2, 2);
+    const auto box = addBox(*outer, {0, 0, 20, 10});
+    box->setRotation(90);
+    EXPECT_EQ(box->boundsIn(outer.get()), QRectF(-10, 0, 10, 20));
+    EXPECT_EQ(box->boundsIn(nullptr), QRectF(30, 10, 20, 40));
+
+    const auto shape = root.addNew<VectorShape>();
+    shape->drawing().beginFill(RED, 0);
+    shape->drawing().drawCircle({100, 50}, 20);
+    shape->drawing().drawCircle({100, 50}, 10);
+    shape->drawing().endFill();
+    shape->drawing().setLineStyle({.width = 6});
+    shape->drawing().moveTo({140, 0});
+    shape->drawing().lineTo({200, 60});
+    EXPECT_TRUE(shape->hitTestPoint({115, 50}));
+    EXPECT_FALSE(shape->hitTestPoint({100, 50}));
+    EXPECT_TRUE(shape->hitTestPoint({170, 33}));
+    EXPECT_FALSE(shape->hitTestPoint({170, 36}));
+}
+
+TEST_F(DisplayTree, AMaskClipsAndFollowsChanges)
+{
+    const auto box = addBox(root, {0, 0, 200, 100});
+    const auto mask = addBox(root, {0, 0, 50, 50}, BLUE);
+    box->setMask(mask);
+    EXPECT_EQ(driver.colorAt({49, 49}), RED);
+    EXPECT_EQ(driver.colorAt({50, 49}), WHITE);
+    mask->setX(100);
+    EXPECT_EQ(driver.colorAt({49, 49}), WHITE);
+    EXPECT_EQ(driver.stage().objectAt({120, 10}), box.get());
+}
+
+TEST_F(DisplayTree, AnErasingChildCutsOnlyItsGroup)
+{
+    addBox(root, {0, 0, 200, 100}, BLUE);
+    const auto group = addBox(root, {0, 0, 100, 100}, RED);
+    group->setBlendMode(BlendMode::Group);
+    addBox(*group, {40, 40, 20, 20})->setBlendMode(BlendMode::Erase);
+    EXPECT_EQ(driver.colorAt({30, 50}), RED);
+    EXPECT_EQ(driver.colorAt({50, 50}), BLUE);
+}
+
+TEST_F(DisplayTree, EffectsPaintBeyondTheObject)
+{
+    const auto box = addBox(root, {50, 30, 40, 40});
+    box->setEffects({DropShadowEffect{.distance = 20, .angle = 0, .color = BLUE}});
+    EXPECT_EQ(driver.colorAt({70, 50}), RED);
+    EXPECT_EQ(driver.colorAt({100, 50}), BLUE);
+    box->setEffects({GlowEffect{.color = BLUE, .blurX = 10, .blurY = 10, .strength = 20}});
+    EXPECT_EQ(driver.colorAt({47, 50}), BLUE);
+    box->setEffects({BlurEffect{10, 10}});
+    EXPECT_NEAR(qGreen(driver.colorAt({50, 50})), 255 * 5 / 11, 2);
+}
+
+TEST_F(DisplayTree, AGradientCanBlendInLinearLight)
+{
+    Drawing& drawing = root.drawing();
+    drawing.beginFill(Gradient{.stops = {{0x000000, 1, 0}, {WHITE, 1, 255}},
+                               .box = {0, 0, 200, 100},
+                               .interpolation = Gradient::Interpolation::LinearRgb});
+    drawing.drawRect({0, 0, 200, 100});
+    EXPECT_NEAR(qRed(driver.colorAt({100, 50})), 188, 2);
+}
+
+TEST_F(DisplayTree, ACacheIsBoundedByTheViewAndRenewedOnlyByAChange)
+{
+    const auto cached = addBox(root, {-5000, -5000, 10'000, 10'000});
+    cached->setCacheAsBitmap(true);
+    const auto spot = addBox(*cached, {5000, 5000, 10, 10}, BLUE);
+    EXPECT_EQ(driver.colorAt({5, 5}), BLUE);
+    const QImage first = cached->layer()->image;
+    EXPECT_LE(first.width(), 200 + 2 * 256);
+
+    cached->setX(-4950);
+    EXPECT_EQ(driver.colorAt({55, 5}), BLUE);
+    EXPECT_EQ(cached->layer()->image.cacheKey(), first.cacheKey());
+
+    spot->setVisible(false);
+    EXPECT_EQ(driver.colorAt({55, 5}), RED);
+    cached->setX(-2000);
+    EXPECT_EQ(driver.colorAt({55, 5}), RED);
+}
+
+TEST_F(DisplayTree, StaysSharpAtTwiceThePixels)
+{
+    addBox(root, {10.5, 0, 10, 10});
+    const auto cached = root.addNew<DisplayContainer>();
+    cached->setCacheAsBitmap(true);
+    addBox(*cached, {50.5, 0, 10, 10});
+    const QImage frame = driver.frame(2);
+    for (const int edge : {21, 101}) {
+        EXPECT_EQ(frame.pixel(edge - 1, 5) & RGB_MASK, WHITE);
+        EXPECT_EQ(frame.pixel(edge, 5) & RGB_MASK, RED);
+    }
+}
+
+TEST_F(DisplayTree, CapturesASubtreeThatIsOnNoStage)
+{
+    DisplayContainer offStage;
+    offStage.setPosition({500, 500});
+    offStage.addNew<Bitmap>(solidImage({10, 10}, Qt::blue))->setPosition({20, 0});
+    const QImage picture = capture(offStage, {15, 0, 10, 10});
+    EXPECT_EQ(picture.pixelColor(4, 5).alpha(), 0);
+    EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(DisplayTree, RepaintsOnlyForAChangeThatShows)
+{
+    const auto box = addBox(root, {0, 0, 10, 10});
+    const auto hidden = addBox(root, {0, 0, 10, 10});
+    hidden->setVisible(false);
+    EXPECT_TRUE(driver.repaints());
+    box->setX(0);
+    hidden->setX(5);
+    EXPECT_FALSE(driver.repaints());
+    box->setX(1);
+    EXPECT_TRUE(driver.repaints());
+}
+
+} // namespace
+} // namespace kestrin

@@ -1,0 +1,112 @@
+#include "runtime/events/EventDispatcher.h"
+
+#include "runtime/display/DisplayContainer.h"
+#include "support/RuntimeTest.h"
+
+namespace kestrin {
+namespace {
+
+constexpr EventType<Event> PING{"ping"};
+
+struct CountEvent : Event {
+    static constexpr EventType<CountEvent> PING{"ping"};
+
+    explicit CountEvent(int count) : Event(PING, true, true), count(count) {}
+
+    int count;
+};
+
+struct Counter : Trackable {
+    void hear() { ++heard; }
+
+    int heard = 0;
+};
+
+TEST(EventDispatcher, CallsAMethodOnceUntilItIsRemovedOrItsOwnerEnds)
+{
+    EventDispatcher source;
+    Counter counter;
+    source.addEventListener(PING, &counter, &Counter::hear);
+    source.addEventListener(PING, &counter, &Counter::hear);
+    source.dispatchEvent(Event(PING));
+    source.dispatchEvent(CountEvent(1));
+    source.removeEventListener(PING, &counter, &Counter::hear);
+    source.dispatchEvent(Event(PING));
+    EXPECT_EQ(counter.heard, 1);
+
+    for (int round = 0; round < 100; ++round) {
+        Counter passing;
+        source.addEventListener(PING, &passing, &Counter::hear);
+        source.dispatchEvent(Event(PING));
+        EXPECT_EQ(passing.heard, 1);
+    }
+    EXPECT_FALSE(source.hasEventListener(PING));
+}
+
+TEST(EventDispatcher, ListenersAddedOrRemovedInMidDispatchAreNotCalled)
+{
+    EventDispatcher source;
+    Trackable owner;
+    Counter added;
+    Counter removed;
+    source.addEventListener(PING, &owner, [&] {
+        source.addEventListener(PING, &added, &Counter::hear);
+        source.removeEventListeners(&removed);
+    });
+    source.addEventListener(PING, &removed, &Counter::hear);
+    source.dispatchEvent(Event(PING));
+    EXPECT_EQ(added.heard + removed.heard, 0);
+}
+
+TEST(EventDispatcher, AListenerMayDestroyTheDispatcher)
+{
+    Counter later;
+    auto shared = std::make_shared<EventDispatcher>();
+    shared->addEventListener(PING, &later, [&] { shared.reset(); });
+    shared->addEventListener(PING, &later, &Counter::hear);
+    shared->dispatchEvent(Event(PING));
+    EXPECT_EQ(later.heard, 1);
+
+    auto unique = std::make_unique<EventDispatcher>();
+    unique->addEventListener(PING, &later, [&] { unique.reset(); });
+    unique->addEventListener(PING, &later, &Counter::hear);
+    unique->dispatchEvent(Event(PING));
+    EXPECT_EQ(later.heard, 1);
+}
+
+TEST(EventDispatcher, BubblesAndRelaysACopyWithItsPayload)
+{
+    DisplayContainer parent;
+    const auto child = parent.addNew<DisplayContainer>();
+    EventDispatcher relay;
+    int relayedCount = 0;
+    relay.addEventListener(CountEvent::PING, &relay, [&](CountEvent& event) {
+        EXPECT_EQ(event.target(), &relay);
+        relayedCount = event.count;
+    });
+    parent.addEventListener(CountEvent::PING, &relay, [&](Event& event) {
+        event.preventDefault();
+        EXPECT_TRUE(relay.dispatchEvent(event));
+        EXPECT_EQ(event.target(), child.get());
+        EXPECT_EQ(event.currentTarget(), &parent);
+    });
+    EXPECT_FALSE(child->dispatchEvent(CountEvent(7)));
+    EXPECT_EQ(relayedCount, 7);
+
+    child->addEventListener(CountEvent::PING, &relay, [](Event& event) { event.stopPropagation(); });
+    EXPECT_TRUE(child->dispatchEvent(CountEvent(8)));
+    EXPECT_EQ(relayedCount, 7);
+}
+
+TEST(WeakRef, WorksInAConstructorAndIsNullInTheDestructor)
+{
+    struct Probe : Trackable {
+        ~Probe() override { EXPECT_FALSE(self); }
+        WeakRef<Probe> self{this};
+    };
+    const auto probe = std::make_shared<Probe>();
+    EXPECT_EQ(probe->self.lock(), probe);
+}
+
+} // namespace
+} // namespace kestrin
