@@ -17,6 +17,7 @@ namespace kestrin {
 class DisplayContainer;
 class DisplayObject;
 class Stage;
+struct ContextMenu;
 struct Layer;
 
 using DisplayList = QList<std::shared_ptr<DisplayObject>>;
@@ -113,6 +114,8 @@ public:
     /// Shows the pointing hand over the object and all inside it.
     bool useHandCursor() const { return _useHandCursor; }
     void setUseHandCursor(bool use) { _useHandCursor = use; }
+    const std::shared_ptr<ContextMenu>& contextMenu() const { return _contextMenu; }
+    void setContextMenu(std::shared_ptr<ContextMenu> menu) { _contextMenu = std::move(menu); }
 
     /// Whether a global point lies on what the object and its visible children have drawn.
     bool hitTestPoint(QPointF globalPoint) const;
@@ -158,6 +161,7 @@ private:
     std::shared_ptr<DisplayObject> _mask;
     DisplayObject* _masked = nullptr;
     std::optional<QRectF> _clipRect;
+    std::shared_ptr<ContextMenu> _contextMenu;
     bool _visible = true;
     bool _cacheAsBitmap = false;
     bool _pointerEnabled = false;

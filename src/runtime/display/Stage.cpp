@@ -1,10 +1,12 @@
 #include "runtime/display/Stage.h"
 
 #include "runtime/Log.h"
+#include "runtime/display/ContextMenu.h"
 #include "runtime/display/HitTest.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/input/InputRouter.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QPainter>
 
@@ -86,6 +88,11 @@ bool Stage::event(QEvent* event)
     event->accept();
     updateCursor();
     return true;
+}
+
+void Stage::contextMenuEvent(QContextMenuEvent* event)
+{
+    runGuarded([&] { openContextMenu(*this, event->pos()); });
 }
 
 void Stage::paintEvent(QPaintEvent*)

@@ -3,6 +3,7 @@
 #include "runtime/Error.h"
 #include "runtime/Log.h"
 #include "runtime/net/NetworkTransport.h"
+#include "runtime/platform/DeviceDialogs.h"
 #include "runtime/platform/DevicePositionSensor.h"
 #include "runtime/time/SystemClock.h"
 
@@ -56,6 +57,8 @@ Platform Platform::device()
         .application = std::make_shared<ApplicationEvents>(),
         .random = [] { return QRandomGenerator::global()->generateDouble(); },
         .openLink = openWithDevice,
+        .chooseFromMenu = chooseFromDeviceMenu,
+        .print = printWithDevice,
         .density = densityClass(screen ? screen->physicalDotsPerInch() : 0),
     };
 }

@@ -2,10 +2,13 @@
 
 #include "runtime/events/EventDispatcher.h"
 
-#include <QString>
+#include <QImage>
+#include <QPoint>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kestrin {
 
@@ -30,6 +33,10 @@ struct Platform {
     std::function<double()> random;
     /// Hands a web, "tel:" or "mailto:" address to the device's program for it.
     std::function<void(const QString&)> openLink;
+    /// Pops up a menu at a point of the screen, and gives the index of the chosen caption, if any.
+    std::function<std::optional<int>(const QStringList&, QPoint)> chooseFromMenu;
+    /// Prints a picture on one page.
+    std::function<void(const QImage&)> print;
     /// The screen's density class: 160, 240 or 320.
     int density = 160;
 };
