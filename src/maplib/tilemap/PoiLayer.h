@@ -1,0 +1,98 @@
+#pragma once
+
+#include "maplib/LatLng.h"
+#include "maplib/tilemap/WindowContent.h"
+#include "maplib/tilemap/pois/PoiDepthType.h"
+#include "runtime/display/DisplayContainer.h"
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace kestrin::maplib {
+
+class InfoWindow;
+class MapIcon;
+class Poi;
+class RolloverWindow;
+class TileMap;
+
+/// The layer of a map view that shows, bottom first, the POIs' shadows, their icons, the info window and the
+/// rollover window. It scrolls with the map, and hands the clicks on its POIs to the map.
+class PoiLayer : public DisplayContainer {
+public:
+    /// Makes the default windows. Of the map it needs no more than `isMobile` yet.
+    explicit PoiLayer(TileMap& map);
+    ~PoiLayer() override;
+
+    /// Ignores a POI that is here already.
+    void add(const std::shared_ptr<Poi>& poi, PoiDepthType depthType = PoiDepthType::ADD_TO_TOP);
+    void remove(Poi& poi, bool fireEvent);
+    /// Places one POI anew and swaps in a changed icon or shadow.
+    void update(Poi& poi);
+    /// Places all POIs anew and closes both windows.
+    void updateAll();
+
+    /// Bottom first.
+    std::vector<std::shared_ptr<Poi>> pois() const;
+    std::vector<LatLng> positions() const;
+    DisplayContainer& shadowLayer() const { return *_shadowLayer; }
+    DisplayContainer& iconLayer() const { return *_iconLayer; }
+
+    /// Both setters ignore null.
+    const std::shared_ptr<InfoWindow>& infoWindow() const { return _infoWindow; }
+    void setInfoWindow(std::shared_ptr<InfoWindow> window);
+    const std::shared_ptr<RolloverWindow>& rolloverWindow() const { return _rolloverWindow; }
+    void setRolloverWindow(std::shared_ptr<RolloverWindow> window);
+
+    bool rolloversEnabled() const { return _rolloversEnabled; }
+    void setRolloversEnabled(bool enabled) { _rolloversEnabled = enabled; }
+    bool mobileInfoWindowCenter() const { return _mobileInfoWindowCenter; }
+    void setMobileInfoWindowCenter(bool center) { _mobileInfoWindowCenter = center; }
+
+    void setInfoTitle(const QString& title) { _infoTitle = title; }
+    void setInfoContent(WindowContent content) { _infoContent = std::move(content); }
+    /// Opens the info window at a view pixel, through an invisible POI that stays on the map.
+    void openInfoWindow(QPointF point);
+
+    /// Carry an open info window across a rebuild that leaves the view where it is: the first is called
+    /// while the drag offset still stands, the second at the end of the rebuild.
+    void rememberInfoWindow();
+    void restoreInfoWindow();
+
+private:
+    /// A POI with the objects that stand for it in the layers.
+    struct Entry {
+        std::shared_ptr<Poi> poi;
+        std::shared_ptr<MapIcon> icon;
+        std::shared_ptr<DisplayObject> shadow;
+    };
+    using Entries = std::list<Entry>;
+
+    int depthByLatitude(double latitude) const;
+    void place(const Poi& poi, QPointF displacement) const;
+    void listenTo(Poi& poi);
+    void closeWindowsOf(const Poi& poi);
+    template <class Window>
+    void adopt(std::shared_ptr<Window>& slot, std::shared_ptr<Window> window, int depth);
+    void onInfoWindowOpen();
+
+    TileMap& _map;
+    std::shared_ptr<DisplayContainer> _shadowLayer;
+    std::shared_ptr<DisplayContainer> _iconLayer;
+    Entries _entries;
+    std::unordered_map<const Poi*, Entries::iterator> _entryOf;
+
+    std::shared_ptr<InfoWindow> _infoWindow;
+    std::shared_ptr<RolloverWindow> _rolloverWindow;
+    bool _rolloversEnabled = true;
+    bool _mobileInfoWindowCenter = true;
+    QString _infoTitle;
+    WindowContent _infoContent;
+    /// The view pixel of the info window that is to be shown again.
+    std::optional<QPointF> _rememberedAnchor;
+};
+
+} // namespace kestrin::maplib

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "runtime/Trackable.h"
+
+#include <QPointF>
+
+#include <utility>
+
+namespace kestrin {
+class PointerEvent;
+class Stage;
+} // namespace kestrin
+
+namespace kestrin::maplib {
+
+class Poi;
+class PoiDeclutter;
+class PoiIcons;
+class PoiWindows;
+class TileMap;
+
+/// Follows one press on a POI's icon up to its release, and drags the icon if the POI allows it.
+class PoiDrag {
+public:
+    PoiDrag(Poi& poi, const PoiIcons& icons, PoiWindows& windows, PoiDeclutter& declutter)
+        : _poi(poi), _icons(icons), _windows(windows), _declutter(declutter)
+    {
+    }
+
+    void press(const PointerEvent& event);
+    bool isDragging() const { return _dragging; }
+    /// Whether the last press moved too far for a tap; asking clears the mark.
+    bool takeWasDragged() { return std::exchange(_wasDragged, false); }
+
+private:
+    void begin(Stage& stage, const PointerEvent& event);
+    void move(const PointerEvent& event);
+    void release(PointerEvent& event);
+    void drop(TileMap& map);
+    void stopListening();
+    bool rolloverFollowsEngine() const;
+    QPointF pointerInLayer(const PointerEvent& event) const;
+
+    Poi& _poi;
+    const PoiIcons& _icons;
+    PoiWindows& _windows;
+    PoiDeclutter& _declutter;
+    WeakRef<Stage> _stage;
+    QPointF _grabOffset;
+    QPointF _start;
+    bool _dragging = false;
+    bool _wasDragged = false;
+};
+
+} // namespace kestrin::maplib

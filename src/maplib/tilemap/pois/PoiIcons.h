@@ -1,0 +1,47 @@
+#pragma once
+
+#include "runtime/Trackable.h"
+
+#include <QPointF>
+
+#include <array>
+#include <memory>
+
+namespace kestrin::maplib {
+
+class MapIcon;
+
+/// The three icons that a POI can have, and which of them shows.
+class PoiIcons {
+public:
+    std::shared_ptr<MapIcon> main;
+    std::shared_ptr<MapIcon> alternate;
+    std::shared_ptr<MapIcon> declutter;
+    bool alternateState = false;
+    bool declutterState = false;
+
+    /// The icon of the alternate state, else that of the declutter state, else the main one.
+    const std::shared_ptr<MapIcon>& current() const;
+    bool holds(const MapIcon& icon) const;
+
+    bool allVisible() const;
+    void setAllVisible(bool visible) const;
+    /// Reaches the main icon and that of the state which is on.
+    void setLabelVisible(bool visible) const;
+    /// Gives an icon that is about to show in place of the main one its label.
+    void lendLabelTo(MapIcon& icon) const;
+    /// Moves the current icon and its shadow.
+    void moveTo(QPointF position) const;
+
+    /// Lifts the current icon above its neighbours, until `lower` puts it back.
+    void raise();
+    void lower();
+
+private:
+    std::array<MapIcon*, 3> all() const { return {main.get(), alternate.get(), declutter.get()}; }
+
+    WeakRef<MapIcon> _raised;
+    int _depthBeforeRaise = 0;
+};
+
+} // namespace kestrin::maplib

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "maplib/tilemap/CloseButton.h"
+#include "runtime/text/TextFormat.h"
+#include "runtime/time/Timer.h"
+
+#include <memory>
+#include <optional>
+
+namespace kestrin::maplib {
+
+class InfoWindow;
+class Poi;
+class PoiTexts;
+class RolloverWindow;
+
+/// How a POI wants the map's windows to look and behave.
+struct PoiWindowSettings {
+    PoiWindowSettings();
+
+    QRgb titleBackgroundColor = 0xFFFFFF;
+    QRgb backgroundColor = 0xFFFFFF;
+    double maxWidth;
+    CloseButtonStyle closeButton;
+    std::optional<TextFormat> infoFormat;
+    std::optional<TextFormat> rolloverFormat;
+    bool rolloverEnabled = true;
+    int rolloverTimeout = 0;
+};
+
+/// Opens and closes, for one POI, the two windows that it borrows from its map.
+class PoiWindows {
+public:
+    PoiWindows(Poi& poi, const PoiTexts& texts, const PoiWindowSettings& settings);
+
+    const std::shared_ptr<InfoWindow>& infoWindow() const { return _infoWindow; }
+    void setInfoWindow(std::shared_ptr<InfoWindow> window) { _infoWindow = std::move(window); }
+    void showInfo();
+    /// Closes the info window if this POI opened it.
+    void hideInfo();
+    bool isShowingInfo() const;
+
+    const std::shared_ptr<RolloverWindow>& rolloverWindow() const { return _rolloverWindow; }
+    void setRolloverWindow(std::shared_ptr<RolloverWindow> window) { _rolloverWindow = std::move(window); }
+    bool isRolloverShowable() const;
+    void showRollover();
+    void hideRollover();
+    /// Hides the rollover window, now or after the timeout, unless the pointer has moved onto it.
+    void pointerLeft();
+    void pointerReturned() { _hideTimer.stop(); }
+
+private:
+    void borrowInfoWindow();
+    void borrowRolloverWindow();
+    void hideRolloverIfAbandoned();
+
+    Poi& _poi;
+    const PoiTexts& _texts;
+    const PoiWindowSettings& _settings;
+    std::shared_ptr<InfoWindow> _infoWindow;
+    std::shared_ptr<RolloverWindow> _rolloverWindow;
+    Timer _hideTimer;
+};
+
+} // namespace kestrin::maplib
