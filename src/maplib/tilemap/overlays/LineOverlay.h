@@ -1,0 +1,22 @@
+#pragma once
+
+#include "maplib/tilemap/overlays/ShapeOverlay.h"
+
+namespace kestrin::maplib {
+
+/// A line through the shape points, straight or geodesic.
+class LineOverlay : public ShapeOverlay {
+public:
+    explicit LineOverlay(const LineOverlay* copyFrom = nullptr, bool geodesic = false);
+
+    bool geodesic() const { return _geodesic; }
+    void setGeodesic(bool geodesic);
+
+protected:
+    std::shared_ptr<MapDraw> createDefaultDrawing() override;
+
+private:
+    bool _geodesic;
+};
+
+} // namespace kestrin::maplib

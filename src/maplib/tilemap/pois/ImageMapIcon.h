@@ -1,0 +1,28 @@
+#pragma once
+
+#include "maplib/tilemap/pois/MapIcon.h"
+
+namespace kestrin::maplib {
+
+/// An icon whose image and shadow can be fetched by address. A picture that does not arrive shows nothing.
+class ImageMapIcon : public MapIcon {
+public:
+    /// A copy has the same anchors and fetches the pictures anew; what was drawn is not copied.
+    explicit ImageMapIcon(const ImageMapIcon* copyFrom = nullptr);
+
+    /// The icon takes the size at once, and the picture is stretched to it when it arrives.
+    void setImageURL(const QString& url, double width, double height, bool recalcAnchors = true);
+    /// Empty until an address was given.
+    const QString& getImageURL() const { return _imageUrl; }
+
+    void setShadowURL(const QString& url, double offsetX, double offsetY, double width, double height);
+    const QString& getShadowURL() const { return _shadowUrl; }
+
+    std::shared_ptr<MapIcon> clone() const override;
+
+private:
+    QString _imageUrl;
+    QString _shadowUrl;
+};
+
+} // namespace kestrin::maplib

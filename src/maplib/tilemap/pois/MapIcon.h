@@ -1,0 +1,79 @@
+#pragma once
+
+#include "runtime/display/DisplayContainer.h"
+#include "runtime/text/TextFormat.h"
+
+namespace kestrin {
+class TextField;
+}
+
+namespace kestrin::maplib {
+
+class Poi;
+
+/// The look of a point of interest: an image, an optional label under it and an optional separate shadow,
+/// with the offsets by which the map view places them. It is rendered once and then moved as a bitmap.
+class MapIcon : public DisplayContainer {
+public:
+    /// As a width or height: the size that the object has already.
+    static constexpr double OWN_SIZE = -1;
+
+    MapIcon();
+
+    const std::shared_ptr<DisplayObject>& image() const { return _image; }
+    /// Puts the image above all the icon's children and records its size; only a bitmap is stretched to
+    /// that. New anchors centre the image on the point. The POI is not redrawn. Raises for null.
+    void setImage(std::shared_ptr<DisplayObject> image, double width = OWN_SIZE, double height = OWN_SIZE,
+                  bool recalcAnchors = true);
+    virtual void setSize(double width, double height);
+    /// The recorded size of the image; 0 without one.
+    double getWidth() const { return _imageSize.width(); }
+    double getHeight() const { return _imageSize.height(); }
+
+    /// No child of the icon: the map view shows it beneath all icons.
+    const std::shared_ptr<DisplayObject>& shadow() const { return _shadow; }
+    QPointF shadowOffset() const { return _shadowOffset; }
+    void setShadow(std::shared_ptr<DisplayObject> shadow, double offsetX = 0, double offsetY = 0,
+                   double width = OWN_SIZE, double height = OWN_SIZE);
+
+    /// The icon's top-left corner, relative to the POI's pixel.
+    QPointF anchorOffset() const { return _anchorOffset; }
+    void setAnchorOffset(QPointF offset);
+    /// Where the windows point, relative to the image's centre.
+    QPointF infoWindowAnchor() const { return _infoWindowAnchor; }
+    void setInfoWindowAnchor(QPointF anchor) { _infoWindowAnchor = anchor; }
+
+    Poi* parentPoi() const { return _parentPoi.get(); }
+    void setParentPoi(Poi* poi);
+    /// Has the POI place the icon again.
+    void redraw();
+
+    /// None while the icon has never had a label.
+    std::optional<QString> label() const;
+    /// Centres the text under the image as that is now. Without a format the label keeps its own.
+    void setLabel(const QString& text, const std::optional<TextFormat>& format = {});
+    TextFormat labelFormat() const;
+    bool isLabelVisible() const;
+    void setLabelVisible(bool visible);
+
+    /// An icon that looks like this one and shares nothing with it.
+    virtual std::shared_ptr<MapIcon> clone() const;
+
+protected:
+    /// Like `setAnchorOffset`, but the POI is not redrawn.
+    void storeAnchorOffset(QPointF offset) { _anchorOffset = offset; }
+    /// Gives a clone this icon's label text and visibility, and returns it.
+    std::shared_ptr<MapIcon> withSameLabel(std::shared_ptr<MapIcon> clone) const;
+
+private:
+    WeakRef<Poi> _parentPoi;
+    std::shared_ptr<DisplayObject> _image;
+    std::shared_ptr<DisplayObject> _shadow;
+    std::shared_ptr<TextField> _label;
+    QSizeF _imageSize{0, 0};
+    QPointF _shadowOffset;
+    QPointF _anchorOffset;
+    QPointF _infoWindowAnchor;
+};
+
+} // namespace kestrin::maplib
