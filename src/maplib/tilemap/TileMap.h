@@ -8,6 +8,7 @@
 #include "maplib/tilemap/Size.h"
 #include "maplib/tilemap/TileMapEvent.h"
 #include "maplib/tilemap/ZoomSettings.h"
+#include "maplib/tilemap/pois/PoiDepthType.h"
 #include "runtime/display/DisplayContainer.h"
 
 #include <QStringList>
@@ -28,6 +29,7 @@ class IShape;
 class LatLngCollection;
 class LogoControl;
 class Poi;
+class PoiLayer;
 class Projection;
 class RectXY;
 class RolloverWindow;
@@ -35,7 +37,6 @@ class ShapeCollection;
 class TileLayer;
 class TileLayerCollection;
 class UserMessaging;
-enum class PoiDepthType;
 struct DefaultControlSet;
 struct TileMapParts;
 
@@ -243,7 +244,7 @@ public:
     void addShapeCollection(const std::shared_ptr<ShapeCollection>& collection, bool fireEvent = true);
     void removeShapeCollection(const std::shared_ptr<ShapeCollection>& collection, bool fireEvent = true);
     void replaceShapeCollection(const std::shared_ptr<ShapeCollection>& oldCollection,
-                                const std::shared_ptr<ShapeCollection>& newCollection, bool fireEvent = true);
+                                std::shared_ptr<ShapeCollection> newCollection, bool fireEvent = true);
     std::shared_ptr<ShapeCollection> getShapeCollection(const QString& name = DEFAULT_SHAPE_COLLECTION);
     /// These three count the default collection in; `getShapeCollections` gives only what is attached.
     int shapeCollectionCount();
@@ -362,14 +363,13 @@ public:
     DisplayContainer& movingLayer() const;
     DisplayContainer& tileContainer() const;
     DisplayContainer& shapeLayer() const;
+    PoiLayer& poiLayer() const;
 
     /// Turn the click of a tile, an overlay or a POI into the map's own event.
     void onClick(const Event& event);
     void onDoubleClick(const Event& event);
 
-    /// Without a depth type the POI goes on top.
-    void internalAddPoi(const std::shared_ptr<Poi>& poi);
-    void internalAddPoi(const std::shared_ptr<Poi>& poi, PoiDepthType depthType);
+    void internalAddPoi(const std::shared_ptr<Poi>& poi, PoiDepthType depthType = PoiDepthType::ADD_TO_TOP);
     void internalRemovePoi(Poi& poi, bool fireEvent = true);
     void updateDeclutter();
 
@@ -392,8 +392,6 @@ private:
     bool _isOverviewMap = false;
     bool _showTileIds = false;
     bool _showMobileCursor = false;
-    /// The rebuild of a type change closes the info window only for a moment.
-    bool _reopensInfoWindow = false;
     SavedState _savedState;
     std::unique_ptr<TileMapParts> _parts;
 };
