@@ -129,7 +129,7 @@ public:
 
 private:
     // Declared last, so that the settings exist when it gives them their first defaults.
-    static inline const bool _hasDefaults = (reset({}), true);
+    static inline const bool _hasDefaults = (reset(Deployment()), true);
 };
 
 } // namespace kestrin::maplib

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "maplib/DistanceUnits.h"
+
+#include <QString>
+
+namespace kestrin::maplib {
+class Poi;
+}
+
+namespace kestrin::app {
+
+/// For example "1.25 mi" or "2.00 km".
+QString formatDistance(double distance, maplib::DistanceUnits unit);
+
+/// Widens a POI's pin where the screen's pixels are small. Any other icon stays as it is.
+void widenPinForDensity(maplib::Poi& poi);
+
+} // namespace kestrin::app

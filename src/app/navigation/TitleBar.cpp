@@ -1,0 +1,45 @@
+#include "app/navigation/TitleBar.h"
+
+#include "app/skins/Assets.h"
+#include "app/skins/Theme.h"
+#include "app/widgets/Controls.h"
+#include "app/widgets/IconButton.h"
+
+#include <QPainter>
+
+namespace kestrin::app {
+
+TitleBar::TitleBar(const QString& title, std::function<void()> onBack) : _title(title)
+{
+    setRole(*this, "titleBar");
+    setFixedHeight(theme::titleBarHeight());
+    setAccessibleName(title);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins({});
+    row->setSpacing(0);
+    addButton("btnBack", "Back", "action_back.png", std::move(onBack));
+    row->addStretch();
+}
+
+QAbstractButton* TitleBar::addButton(const QString& name, const QString& label, const QString& icon,
+                                     std::function<void()> action)
+{
+    auto* button =
+        new IconButton(name, label, iconFolder() + icon, theme::dp(44), IconButton::Look::OnTitleBar);
+    layout()->addWidget(button);
+    onTap(*button, std::move(action));
+    return button;
+}
+
+void TitleBar::paintEvent(QPaintEvent*)
+{
+    const QRect gap = layout()->itemAt(1)->geometry();
+    const QRect area(gap.left() + theme::dp(4), 0, gap.width() - theme::dp(4), height());
+    QPainter painter(this);
+    painter.setPen(Qt::white);
+    painter.setFont(theme::font(19, QFont::Medium));
+    painter.drawText(area, Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(_title, Qt::ElideRight, area.width()));
+}
+
+} // namespace kestrin::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace kestrin::app {
+
+/// The bar at the top of a screen: the back button "btnBack", the title, and the screen's action buttons.
+class TitleBar : public QWidget {
+public:
+    TitleBar(const QString& title, std::function<void()> onBack);
+
+    /// `icon` is a file name in the asset folder.
+    QAbstractButton* addButton(const QString& name, const QString& label, const QString& icon,
+                               std::function<void()> action);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString _title;
+};
+
+} // namespace kestrin::app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QListWidget>
+
+#include <functional>
+
+namespace kestrin::app {
+
+struct ListRow {
+    /// Both texts are plain and wrap. The detail is a smaller line under the text.
+    QString text;
+    QString detail;
+    QImage icon;
+};
+
+/// A list that scrolls by finger. A row has an icon, scaled to fit its box, its texts and an arrow at its
+/// end, on white, and is cached as a bitmap.
+class ItemList : public QListWidget {
+public:
+    /// `iconSide` is the icons' box in pixels; 0 leaves no room for any. `onTap` is given the row's index.
+    ItemList(const QString& name, int iconSide, std::function<void(int)> onTap);
+
+    void addRow(const ListRow& row);
+    /// For an icon that arrives later.
+    void setRowIcon(int index, const QImage& icon);
+
+    /// Makes the list as high as its rows, for a list inside a column that scrolls as a whole.
+    void showAllRows();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitHeight();
+
+    bool _showsAllRows = false;
+};
+
+} // namespace kestrin::app
