@@ -26,6 +26,11 @@ QString percentDecode(const QString& text)
     return QUrl::fromPercentEncoding(QString(text).replace(strayPercent, "%25").toUtf8());
 }
 
+QString escapeQueryValue(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!$'()*,/:=?@"));
+}
+
 QString formEncode(const QueryItems& items)
 {
     QStringList pairs;

@@ -1,0 +1,121 @@
+#include "maplib/services/directions/RouteAnswer.h"
+
+#include "maplib/services/PositionXml.h"
+#include "maplib/services/directions/DirectionsConstants.h"
+#include "maplib/util/EncodeDecode.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+
+namespace kestrin::maplib {
+
+namespace {
+
+bool isCompressed(const QString& format)
+{
+    return format == DirectionsConstants::SHAPE_FORMAT_COMPRESSED_PRECISION_5 ||
+           format == DirectionsConstants::SHAPE_FORMAT_COMPRESSED_PRECISION_6;
+}
+
+/// `toPosition` is `LatLng::checked` or `LatLng::checkedExact`.
+std::optional<LatLngCollection> readRawPoints(const XmlElement& shapePoints, auto toPosition)
+{
+    const std::vector<XmlElement> elements = shapePoints.children("latLng");
+    std::vector<LatLng> points;
+    points.reserve(elements.size());
+    for (const XmlElement& element : elements) {
+        const std::optional<LatLng> point = toPosition(element.numberAt("lat"), element.numberAt("lng"));
+        if (!point) {
+            return std::nullopt;
+        }
+        points.push_back(*point);
+    }
+    return LatLngCollection(std::move(points));
+}
+
+std::optional<LatLngCollection> readCompressedPoints(const XmlElement& shapePoints, const QString& format)
+{
+    LatLngCollection points = EncodeDecode::doDecode(shapePoints.text(), format);
+    const auto isOnGlobe = [](const LatLng& point) {
+        return LatLng::checkedExact(point.lat(), point.lng()).has_value();
+    };
+    return std::ranges::all_of(points, isOnGlobe) ? std::optional(std::move(points)) : std::nullopt;
+}
+
+std::vector<int> readLegIndexes(const XmlElement& shape)
+{
+    std::vector<int> indexes;
+    for (const XmlElement& index : shape.children("legIndexes/index")) {
+        indexes.push_back(toInt(index.number().value_or(0)));
+    }
+    return indexes;
+}
+
+bool hasPosition(const XmlElement& location)
+{
+    return readPosition(location.child("latLng")).has_value();
+}
+
+} // namespace
+
+std::vector<LatLngCollection> RouteShape::legs() const
+{
+    std::vector<LatLngCollection> legs;
+    for (size_t leg = 0; leg < legIndexes.size(); ++leg) {
+        const int next = leg + 1 < legIndexes.size() ? legIndexes[leg + 1] : 0;
+        const int end = next == 0 || next >= points.size() ? points.size() : std::max(next + 1, 0);
+        const int begin = std::clamp(legIndexes[leg], 0, end);
+        legs.emplace_back(std::vector(points.begin() + begin, points.begin() + end));
+    }
+    return legs;
+}
+
+std::optional<RouteAnswer> RouteAnswer::read(const XmlElement& xml)
+{
+    RouteAnswer answer{.xml = xml, .locations = xml.child("route/locations")};
+    if (!std::ranges::all_of(answer.locations.children("location"), hasPosition)) {
+        return std::nullopt;
+    }
+    const XmlElement shape = xml.child("route/shape");
+    if (const XmlElement shapePoints = shape.child("shapePoints")) {
+        auto points = readRawPoints(shapePoints, LatLng::checkedExact);
+        if (!points) {
+            return std::nullopt;
+        }
+        answer.shape = RouteShape{std::move(*points), readLegIndexes(shape)};
+    }
+    return answer;
+}
+
+bool isRouteFound(const XmlElement& answer)
+{
+    return answer.textAt("info/statusCode") == "0";
+}
+
+std::optional<LatLngCollection> readShapePoints(const XmlElement& shapePoints, const QString& format)
+{
+    if (format == DirectionsConstants::SHAPE_FORMAT_RAW) {
+        return readRawPoints(shapePoints, LatLng::checked);
+    }
+    return isCompressed(format) ? readCompressedPoints(shapePoints, format) : std::nullopt;
+}
+
+XmlElement decompress(const XmlElement& answer)
+{
+    if (!answer.child("route")) {
+        return {};
+    }
+    const QString format = answer.textAt("route/options/shapeFormat");
+    XmlElement shapePoints = answer.child("route/shape/shapePoints");
+    // A shape that was decompressed before has raw points under the old format's name.
+    if (isRouteFound(answer) && isCompressed(format) && shapePoints && !shapePoints.child("latLng")) {
+        const LatLngCollection points = EncodeDecode::doDecode(shapePoints.text(), format);
+        shapePoints.setText({});
+        for (const LatLng& point : points) {
+            appendLatLng(shapePoints, point);
+        }
+    }
+    return answer;
+}
+
+} // namespace kestrin::maplib
