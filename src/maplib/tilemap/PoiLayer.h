@@ -73,7 +73,8 @@ private:
 
     int depthByLatitude(double latitude) const;
     void place(const Poi& poi, QPointF displacement) const;
-    void listenTo(Poi& poi);
+    void swapChangedObjects(Entries::iterator entry);
+    void useSystemCursorOver(EventDispatcher& source);
     void closeWindowsOf(const Poi& poi);
     template <class Window>
     void adopt(std::shared_ptr<Window>& slot, std::shared_ptr<Window> window, int depth);

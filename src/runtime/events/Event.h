@@ -58,6 +58,8 @@ public:
     bool isDefaultPrevented() const { return _defaultPrevented; }
     /// The remaining listeners of the current target are still called; its ancestors' are not.
     void stopPropagation() { _stopped = true; }
+    /// No further listener is called at all.
+    void stopImmediatePropagation() { _stopped = _stoppedImmediately = true; }
 
 protected:
     template <class Payload>
@@ -84,6 +86,7 @@ private:
     bool _dispatched = false;
     bool _defaultPrevented = false;
     bool _stopped = false;
+    bool _stoppedImmediately = false;
 };
 
 } // namespace kestrin

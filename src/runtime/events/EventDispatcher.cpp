@@ -26,6 +26,7 @@ bool EventDispatcher::dispatchEvent(Event& event)
     const auto copy = event._copy(event);
     copy->_defaultPrevented = false;
     copy->_stopped = false;
+    copy->_stoppedImmediately = false;
     return dispatchAlong(path, *copy);
 }
 
@@ -81,7 +82,7 @@ void EventDispatcher::notify(Event& event)
     const ListenerTable::Listeners snapshot = _listeners->ofType(event._key);
     for (const auto& listener : snapshot) {
         // A dispatcher that is not shared cannot be held, so a listener may have destroyed it.
-        if (!listener->removed && event._currentTarget) {
+        if (!listener->removed && event._currentTarget && !event._stoppedImmediately) {
             runFor(listener->owner, [&] { listener->call(event); });
         }
     }

@@ -43,6 +43,9 @@ public:
     QPointF infoWindowAnchor() const { return _infoWindowAnchor; }
     void setInfoWindowAnchor(QPointF anchor) { _infoWindowAnchor = anchor; }
 
+    /// Puts the icon at a point of the POI layer, and its shadow along with it.
+    void moveTo(QPointF position);
+
     Poi* parentPoi() const { return _parentPoi.get(); }
     void setParentPoi(Poi* poi);
     /// Has the POI place the icon again.

@@ -141,7 +141,10 @@ public:
 
     /// Null until the POI first shows the map's window.
     const std::shared_ptr<RolloverWindow>& rolloverWindow() const { return _windows.rolloverWindow(); }
-    void setRolloverWindow(std::shared_ptr<RolloverWindow> window);
+    void setRolloverWindow(std::shared_ptr<RolloverWindow> window)
+    {
+        _windows.setRolloverWindow(std::move(window));
+    }
     /// Takes effect when the POI first shows a default window.
     void setRollOverWindowTextFormat(const TextFormat& format) { _settings.rolloverFormat = format; }
 
@@ -192,7 +195,6 @@ public:
 private:
     void applyZoomWindow() { setVisible(inZoomWindow()); }
     void replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
-    void showCurrentIcon(bool visible);
 
     void relay(PointerEvent& event);
     void onClick(PointerEvent& event);
@@ -216,7 +218,7 @@ private:
     PoiWindowSettings _settings;
     PoiWindows _windows{*this, _texts, _settings};
     PoiDeclutter _declutter{*this};
-    PoiDrag _drag{*this, _icons, _windows, _declutter};
+    PoiDrag _drag{*this, _windows, _declutter};
 };
 
 } // namespace kestrin::maplib

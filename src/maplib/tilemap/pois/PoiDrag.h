@@ -15,15 +15,14 @@ namespace kestrin::maplib {
 
 class Poi;
 class PoiDeclutter;
-class PoiIcons;
 class PoiWindows;
 class TileMap;
 
 /// Follows one press on a POI's icon up to its release, and drags the icon if the POI allows it.
 class PoiDrag {
 public:
-    PoiDrag(Poi& poi, const PoiIcons& icons, PoiWindows& windows, PoiDeclutter& declutter)
-        : _poi(poi), _icons(icons), _windows(windows), _declutter(declutter)
+    PoiDrag(Poi& poi, PoiWindows& windows, PoiDeclutter& declutter)
+        : _poi(poi), _windows(windows), _declutter(declutter)
     {
     }
 
@@ -33,16 +32,15 @@ public:
     bool takeWasDragged() { return std::exchange(_wasDragged, false); }
 
 private:
-    void begin(Stage& stage, const PointerEvent& event);
+    void begin(const PointerEvent& event);
     void move(const PointerEvent& event);
     void release(PointerEvent& event);
     void drop(TileMap& map);
     void stopListening();
-    bool rolloverFollowsEngine() const;
+    bool engineKeepsRollover() const;
     QPointF pointerInLayer(const PointerEvent& event) const;
 
     Poi& _poi;
-    const PoiIcons& _icons;
     PoiWindows& _windows;
     PoiDeclutter& _declutter;
     WeakRef<Stage> _stage;

@@ -2,8 +2,6 @@
 
 #include "runtime/Trackable.h"
 
-#include <QPointF>
-
 #include <array>
 #include <memory>
 
@@ -30,8 +28,6 @@ public:
     void setLabelVisible(bool visible) const;
     /// Gives an icon that is about to show in place of the main one its label.
     void lendLabelTo(MapIcon& icon) const;
-    /// Moves the current icon and its shadow.
-    void moveTo(QPointF position) const;
 
     /// Lifts the current icon above its neighbours, until `lower` puts it back.
     void raise();

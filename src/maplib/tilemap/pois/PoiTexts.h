@@ -23,13 +23,13 @@ public:
     /// The rollover content, or the title in its place.
     WindowContent shownOnRollover() const;
 
-    bool isEmpty() const;
     /// Lets the texts that were given stand in for the missing ones, once after each new content. Returns
     /// false when none was given.
     bool fillGaps();
 
 private:
     bool hasTitle() const { return _title && !_title->isEmpty(); }
+    bool isEmpty() const;
 
     std::optional<QString> _title;
     WindowContent _info;

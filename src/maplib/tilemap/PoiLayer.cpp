@@ -1,0 +1,260 @@
+#include "maplib/tilemap/PoiLayer.h"
+
+#include "maplib/tilemap/DefaultInfoWindow.h"
+#include "maplib/tilemap/DefaultRolloverWindow.h"
+#include "maplib/tilemap/ILeaderLines.h"
+#include "maplib/tilemap/TileMap.h"
+#include "maplib/tilemap/pois/MapIcon.h"
+#include "maplib/tilemap/pois/Poi.h"
+#include "maplib/util/ArrayUtil.h"
+#include "runtime/input/PointerEvent.h"
+
+namespace kestrin::maplib {
+
+namespace {
+
+constexpr int INFO_WINDOW_DEPTH = 2;
+constexpr int ROLLOVER_WINDOW_DEPTH = 3;
+
+} // namespace
+
+PoiLayer::PoiLayer(TileMap& map)
+    : _map(map), _shadowLayer(addNew<DisplayContainer>()), _iconLayer(addNew<DisplayContainer>())
+{
+    setDoubleClickEnabled(true);
+    setInfoWindow(std::make_shared<DefaultInfoWindow>(map));
+    setRolloverWindow(std::make_shared<DefaultRolloverWindow>(map));
+}
+
+PoiLayer::~PoiLayer() = default;
+
+void PoiLayer::add(const std::shared_ptr<Poi>& poi, PoiDepthType depthType)
+{
+    if (!poi || _entryOf.contains(poi.get())) {
+        return;
+    }
+    const Entry entry{poi, poi->icon(), poi->icon()->shadow()};
+    place(*poi, {});
+    if (entry.shadow) {
+        _shadowLayer->addChild(entry.shadow);
+    }
+    if (depthType == PoiDepthType::SORT_BY_LAT) {
+        const int depth = depthByLatitude(poi->latLng().lat());
+        _entryOf[poi.get()] = _entries.insert(std::next(_entries.begin(), depth), entry);
+        _iconLayer->addChildAt(entry.icon, depth);
+    } else {
+        _entryOf[poi.get()] = _entries.insert(_entries.end(), entry);
+        _iconLayer->addChild(entry.icon);
+    }
+
+    useSystemCursorOver(*poi);
+    poi->addEventListener(PointerEvent::CLICK, this, [this](const Event& event) { _map.onClick(event); });
+    poi->addEventListener(PointerEvent::DOUBLE_CLICK, this,
+                          [this](const Event& event) { _map.onDoubleClick(event); });
+    poi->setMap(&_map);
+    _map.updateDeclutter();
+}
+
+void PoiLayer::remove(Poi& poi, bool fireEvent)
+{
+    const auto found = _entryOf.find(&poi);
+    if (found == _entryOf.end()) {
+        return;
+    }
+    const Entry entry = std::move(*found->second);
+    _entries.erase(found->second);
+    _entryOf.erase(found);
+
+    _iconLayer->removeChild(*entry.icon);
+    if (entry.shadow) {
+        _shadowLayer->removeChild(*entry.shadow);
+    }
+    if (const auto leaderLines = _map.leaderLines()) {
+        leaderLines->removeLine(poi);
+    }
+    poi.removeEventListeners(this);
+    if (fireEvent) {
+        TileMapEvent removed(TileMapEvent::SHAPE_REMOVED);
+        removed.setShape(entry.poi);
+        _map.dispatchEvent(removed);
+    }
+    poi.setMap(nullptr);
+    closeWindowsOf(poi);
+    _map.updateDeclutter();
+}
+
+void PoiLayer::update(Poi& poi)
+{
+    if (const auto found = _entryOf.find(&poi); found != _entryOf.end()) {
+        place(poi, poi.dragOffset().value_or(QPointF()));
+        swapChangedObjects(found->second);
+    }
+}
+
+void PoiLayer::updateAll()
+{
+    for (const Entry& entry : _entries) {
+        place(*entry.poi, entry.poi->dragOffset().value_or(QPointF()));
+    }
+    if (const auto leaderLines = _map.leaderLines()) {
+        leaderLines->drawAllLines();
+    }
+    _rolloverWindow->hide();
+
+    // Under a projection every step of a slide comes here, and the window has to follow its POI.
+    Poi* opener = _infoWindow->getOpener();
+    if (opener && _map.showingProjection() && _map.isSliding()) {
+        opener->showInfoWindow();
+    } else {
+        _infoWindow->hide();
+    }
+}
+
+std::vector<std::shared_ptr<Poi>> PoiLayer::pois() const
+{
+    std::vector<std::shared_ptr<Poi>> pois;
+    std::ranges::transform(_entries, std::back_inserter(pois), &Entry::poi);
+    return pois;
+}
+
+std::vector<LatLng> PoiLayer::positions() const
+{
+    std::vector<LatLng> positions;
+    std::ranges::transform(_entries, std::back_inserter(positions),
+                           [](const Entry& entry) { return entry.poi->latLng(); });
+    return positions;
+}
+
+int PoiLayer::depthByLatitude(double latitude) const
+{
+    const int depth = ArrayUtil::findInsertPosition(positions(), [&](const LatLng& listed, int, const auto&) {
+        return listed.lat() > latitude ? -1 : 1;
+    });
+    return depth < 0 ? int(_entries.size()) : depth;
+}
+
+void PoiLayer::place(const Poi& poi, QPointF displacement) const
+{
+    MapIcon& icon = *poi.icon();
+    icon.moveTo(_map.llToPixWithDragOffset(poi.latLng()) + icon.anchorOffset() - displacement);
+}
+
+void PoiLayer::swapChangedObjects(Entries::iterator entry)
+{
+    const auto icon = entry->poi->icon();
+    if (icon != entry->icon) {
+        _iconLayer->removeChild(*std::exchange(entry->icon, icon));
+        _iconLayer->addChildAt(icon, int(std::distance(_entries.begin(), entry)));
+    }
+    if (icon->shadow() == entry->shadow) {
+        return;
+    }
+    if (const auto former = std::exchange(entry->shadow, icon->shadow())) {
+        _shadowLayer->removeChild(*former);
+    }
+    if (entry->shadow) {
+        entry->shadow->setVisible(entry->poi->isVisible());
+        _shadowLayer->addChild(entry->shadow);
+    }
+}
+
+void PoiLayer::useSystemCursorOver(EventDispatcher& source)
+{
+    source.addEventListener(PointerEvent::ROLL_OVER, this, [this] {
+        if (_rolloversEnabled) {
+            _map.defaultCursor();
+        }
+    });
+    source.addEventListener(PointerEvent::ROLL_OUT, this, [this] {
+        if (_rolloversEnabled) {
+            _map.resetCursor();
+        }
+    });
+}
+
+void PoiLayer::closeWindowsOf(const Poi& poi)
+{
+    if (_rolloverWindow->opener() == &poi) {
+        _rolloverWindow->hide();
+    }
+    if (_infoWindow->getOpener() == &poi) {
+        _infoWindow->hide();
+    }
+}
+
+template <class Window>
+void PoiLayer::adopt(std::shared_ptr<Window>& slot, std::shared_ptr<Window> window, int depth)
+{
+    window->hide();
+    if (const auto former = std::exchange(slot, window)) {
+        former->hide();
+        former->removeEventListeners(this);
+        former->setMap(nullptr);
+        removeChild(*former);
+    }
+    window->setMap(&_map);
+    useSystemCursorOver(*window);
+    addChildAt(std::move(window), depth);
+}
+
+void PoiLayer::setInfoWindow(std::shared_ptr<InfoWindow> window)
+{
+    if (!window || window == _infoWindow) {
+        return;
+    }
+    adopt(_infoWindow, std::move(window), INFO_WINDOW_DEPTH);
+    _infoWindow->addEventListener(InfoWindowEvent::OPENED, this, &PoiLayer::onInfoWindowOpen);
+    _infoWindow->addEventListener(InfoWindowEvent::CLOSED, this, [this] {
+        _map.dispatchEvent(TileMapEvent(TileMapEvent::INFOWINDOW_CLOSE));
+    });
+    for (const Entry& entry : _entries) {
+        entry.poi->setInfoWindow(_infoWindow);
+    }
+}
+
+void PoiLayer::setRolloverWindow(std::shared_ptr<RolloverWindow> window)
+{
+    if (!window || window == _rolloverWindow) {
+        return;
+    }
+    adopt(_rolloverWindow, std::move(window), ROLLOVER_WINDOW_DEPTH);
+    for (const Entry& entry : _entries) {
+        entry.poi->setRolloverWindow(_rolloverWindow);
+    }
+}
+
+void PoiLayer::onInfoWindowOpen()
+{
+    _map.dispatchEvent(TileMapEvent(TileMapEvent::INFOWINDOW_OPEN));
+    const Poi* opener = _infoWindow->getOpener();
+    if (opener && _map.isMobile() && _mobileInfoWindowCenter) {
+        _map.slideMapToLatLng(opener->latLng());
+    }
+}
+
+void PoiLayer::openInfoWindow(QPointF point)
+{
+    const auto holder = std::make_shared<Poi>(_map.pixToLL(point), std::make_shared<MapIcon>());
+    add(holder);
+    holder->setRolloverAndInfoTitleText(_infoTitle);
+    holder->setInfoContent(_infoContent);
+    holder->showInfoWindow();
+}
+
+void PoiLayer::rememberInfoWindow()
+{
+    if (!_infoWindow->isHidden()) {
+        _rememberedAnchor = _infoWindow->pointXY().value_or(QPointF()) + _map.dragOffset();
+    }
+}
+
+void PoiLayer::restoreInfoWindow()
+{
+    const auto anchor = std::exchange(_rememberedAnchor, std::nullopt);
+    if (anchor && _infoWindow->isHidden()) {
+        _infoWindow->setPointXY(*anchor - _map.dragOffset());
+        _infoWindow->show();
+    }
+}
+
+} // namespace kestrin::maplib

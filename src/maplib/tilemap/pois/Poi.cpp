@@ -1,0 +1,304 @@
+#include "maplib/tilemap/pois/Poi.h"
+
+#include "maplib/Config.h"
+#include "maplib/tilemap/DefaultInfoWindow.h"
+#include "maplib/tilemap/IDeclutter.h"
+#include "maplib/tilemap/RolloverWindow.h"
+#include "maplib/tilemap/TileMap.h"
+#include "maplib/tilemap/pois/PinMapIcon.h"
+#include "runtime/Error.h"
+#include "runtime/Numbers.h"
+#include "runtime/input/PointerEvent.h"
+
+namespace kestrin::maplib {
+
+Poi::Poi(const LatLng& position, std::shared_ptr<MapIcon> icon)
+    : _latLng(position.lat(), position.lng()),
+      _minZoomLevel(Config::MIN_MAP_ZOOM_LEVEL),
+      _maxZoomLevel(Config::MAX_MAP_ZOOM_LEVEL)
+{
+    replaceIcon(_icons.main, icon ? std::move(icon) : std::make_shared<PinMapIcon>());
+    _icons.main->setLabelVisible(false);
+    _icons.main->setDoubleClickEnabled(true);
+}
+
+void Poi::draw()
+{
+    if (_map) {
+        _map->updatePoi(*this);
+    }
+}
+
+void Poi::setMap(TileMap* map)
+{
+    if (_map) {
+        _map->removeEventListener(TileMapEvent::ZOOM_END, this, &Poi::applyZoomWindow);
+    }
+    _map = map;
+    if (map) {
+        map->addEventListener(TileMapEvent::ZOOM_END, this, &Poi::applyZoomWindow);
+    }
+    applyZoomWindow();
+}
+
+void Poi::setLatLng(const LatLng& position)
+{
+    _latLng = LatLng(position.lat(), position.lng());
+    draw();
+}
+
+// Icons
+
+void Poi::setIcon(std::shared_ptr<MapIcon> icon)
+{
+    if (!icon) {
+        throw Error("A Poi needs an icon");
+    }
+    const bool labelShown = isLabelVisible();
+    if (const auto text = label()) {
+        icon->setLabel(*text);
+    }
+    icon->setLabelVisible(labelShown);
+    replaceIcon(_icons.main, std::move(icon));
+}
+
+void Poi::setAltIcon(std::shared_ptr<MapIcon> icon)
+{
+    replaceIcon(_icons.alternate, std::move(icon));
+}
+
+void Poi::setDeclutterIcon(std::shared_ptr<MapIcon> icon)
+{
+    replaceIcon(_icons.declutter, std::move(icon));
+}
+
+void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon)
+{
+    if (icon) {
+        if (_map) {
+            icon->setVisible(isVisible());
+        }
+        icon->setParentPoi(this);
+        icon->addEventListener(PointerEvent::CLICK, this, &Poi::onClick);
+        icon->addEventListener(PointerEvent::DOUBLE_CLICK, this, &Poi::relay);
+        icon->addEventListener(PointerEvent::DOWN, this, &Poi::onPress);
+        icon->addEventListener(PointerEvent::ROLL_OVER, this, &Poi::onRollOver);
+        icon->addEventListener(PointerEvent::ROLL_OUT, this, &Poi::onRollOut);
+    }
+    const bool wasShowing = &slot == &_icons.current();
+    const auto former = std::exchange(slot, std::move(icon));
+    if (former && !_icons.holds(*former)) {
+        former->removeEventListeners(this);
+    }
+    if (wasShowing || &slot == &_icons.current()) {
+        draw();
+    }
+}
+
+void Poi::setAltStateFlag(bool state)
+{
+    if (std::exchange(_icons.alternateState, state) != state && _icons.alternate) {
+        _icons.lendLabelTo(*_icons.alternate);
+        _icons.alternate->setVisible(isVisible());
+        draw();
+    }
+}
+
+int Poi::x() const
+{
+    return toInt(icon()->x());
+}
+
+int Poi::y() const
+{
+    return toInt(icon()->y());
+}
+
+void Poi::setX(int x)
+{
+    icon()->moveTo(QPointF(x, icon()->y()));
+}
+
+void Poi::setY(int y)
+{
+    icon()->moveTo(QPointF(icon()->x(), y));
+}
+
+std::optional<QString> Poi::label() const
+{
+    return _icons.main->label();
+}
+
+void Poi::setLabel(const QString& text, const std::optional<TextFormat>& format)
+{
+    _icons.main->setLabel(text, format);
+}
+
+TextFormat Poi::labelFormat() const
+{
+    return _icons.main->labelFormat();
+}
+
+bool Poi::isLabelVisible() const
+{
+    return _icons.main->isLabelVisible();
+}
+
+// Visibility
+
+void Poi::setVisible(bool visible)
+{
+    _icons.setAllVisible(visible);
+    if (const auto& shadow = icon()->shadow()) {
+        shadow->setVisible(visible);
+    }
+    if (_icons.declutterState) {
+        _declutter.setVisible(visible);
+    }
+}
+
+bool Poi::isIconVisible() const
+{
+    return icon()->isVisible();
+}
+
+void Poi::setMinZoomLevel(int level)
+{
+    const bool valid = level >= Config::MIN_MAP_ZOOM_LEVEL && level <= Config::MAX_MAP_ZOOM_LEVEL;
+    _minZoomLevel = valid ? level : Config::MIN_MAP_ZOOM_LEVEL;
+    applyZoomWindow();
+}
+
+void Poi::setMaxZoomLevel(int level)
+{
+    _maxZoomLevel = level >= 1 && level <= Config::MAX_MAP_ZOOM_LEVEL ? level : Config::MAX_MAP_ZOOM_LEVEL;
+    applyZoomWindow();
+}
+
+bool Poi::inZoomWindow() const
+{
+    return _map && _map->zoom() >= _minZoomLevel && _map->zoom() <= _maxZoomLevel;
+}
+
+// Windows
+
+std::optional<QString> Poi::rolloverAndInfoTitleText() const
+{
+    return rolloverContent().isText() ? std::optional(rolloverContent().text()) : std::nullopt;
+}
+
+std::shared_ptr<CloseButton> Poi::infoWindowCloseButton() const
+{
+    const auto* window = dynamic_cast<DefaultInfoWindow*>(infoWindow().get());
+    return window ? window->closeButton() : nullptr;
+}
+
+void Poi::setInfoWindowCloseButton(std::shared_ptr<CloseButton> button)
+{
+    if (auto* window = dynamic_cast<DefaultInfoWindow*>(infoWindow().get())) {
+        window->setCloseButton(std::move(button));
+    }
+}
+
+void Poi::onInfoWindowClose()
+{
+    dispatchEvent(PoiEvent(PoiEvent::INFOWINDOW_CLOSE));
+}
+
+void Poi::onRolloverOpen()
+{
+    if (const auto& window = rolloverWindow()) {
+        window->addEventListener(PointerEvent::ROLL_OUT, this, &Poi::onRollOut);
+        window->addEventListener(PointerEvent::CLICK, this, &Poi::onClick);
+    }
+    dispatchEvent(PoiEvent(PoiEvent::ROLLOVER_OPEN));
+}
+
+void Poi::onRolloverClose()
+{
+    if (const auto& window = rolloverWindow()) {
+        window->removeEventListeners(this);
+    }
+    dispatchEvent(PoiEvent(PoiEvent::ROLLOVER_CLOSE));
+}
+
+// Dragging and decluttering
+
+bool Poi::draggable() const
+{
+    return _draggable || (_map && _map->declutter() && _map->declutter()->poisDraggable());
+}
+
+void Poi::setDragOffset(std::optional<QPointF> offset)
+{
+    _dragOffset = offset;
+    if (_icons.declutterState) {
+        _declutter.drawLine();
+    }
+}
+
+void Poi::setDeclutterStateFlag(bool state)
+{
+    if (std::exchange(_icons.declutterState, state) == state) {
+        return;
+    }
+    if (_icons.declutter) {
+        _icons.lendLabelTo(*_icons.declutter);
+        _icons.declutter->setVisible(isVisible());
+    }
+    draw();
+    if (!state || !_declutter.line()) {
+        _declutter.drawLine();
+    }
+}
+
+// The pointer
+
+void Poi::relay(PointerEvent& event)
+{
+    dispatchEvent(event);
+}
+
+void Poi::onClick(PointerEvent& event)
+{
+    relay(event);
+    if (!_drag.takeWasDragged() && !_windows.isShowingInfo() && infoContent().isPresent()) {
+        showInfoWindow();
+    }
+}
+
+void Poi::onPress(PointerEvent& event)
+{
+    _drag.press(event);
+    relay(event);
+}
+
+void Poi::onRollOver(PointerEvent& event)
+{
+    if (_declutterHighlight && _icons.declutterState && !isDragging()) {
+        _declutter.addGlow();
+    } else {
+        _declutter.removeGlow();
+    }
+    if (_texts.fillGaps()) {
+        _icons.raise();
+        if (isDragging() && !_keepRolloverOnDrag) {
+            return;
+        }
+        _windows.pointerReturned();
+        showRolloverWindow();
+    }
+    relay(event);
+}
+
+void Poi::onRollOut(PointerEvent& event)
+{
+    _declutter.removeGlow();
+    _icons.lower();
+    if (!isDragging()) {
+        _windows.pointerLeft();
+        relay(event);
+    }
+}
+
+} // namespace kestrin::maplib
