@@ -44,7 +44,13 @@ public:
     void setInfoWindowAnchor(QPointF anchor) { _infoWindowAnchor = anchor; }
 
     /// Puts the icon at a point of the POI layer, and its shadow along with it.
-    void moveTo(QPointF position);
+    void moveTo(QPointF position)
+    {
+        setPosition(position);
+        if (_shadow) {
+            _shadow->setPosition(position + _shadowOffset);
+        }
+    }
 
     Poi* parentPoi() const { return _parentPoi.get(); }
     void setParentPoi(Poi* poi);
