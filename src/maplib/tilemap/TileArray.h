@@ -45,7 +45,7 @@ public:
     void shift(QPoint steps);
 
 private:
-    QPoint slotOf(size_t index) const;
+    QPoint slotOf(int index) const;
     TileAssignment assignmentOf(QPoint slot) const;
     void reassign(BaseTile& tile, QPoint slot) const;
 

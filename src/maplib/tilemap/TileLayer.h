@@ -115,10 +115,13 @@ public:
     bool isInView(const BaseTile& tile) const;
 
 private:
+    enum class Reach { View, All };
+
     std::shared_ptr<BaseTile> addTile(TileAssignment assignment);
-    void loadWaitingTiles(bool onlyInView);
+    void loadWaitingTiles(Reach reach);
     void onTileLoaded(const Event& event);
     void applyZoomRange();
+    void applyBounds();
     bool isLogoShown() const;
     void showLogo(bool show);
 
@@ -127,8 +130,8 @@ private:
     int _maxZoomLevel;
     int _zindex;
     TileArray _array;
-    /// Where the array's second column and row end in the view. It is kept within one tile step.
-    QPointF _margin;
+    /// How far the grid has come into its current tile step. Beyond either end, tiles are recycled.
+    QPointF _phase;
     bool _showLoading = false;
     bool _visibleFlag = true;
     bool _onMap = false;

@@ -58,8 +58,12 @@ QImage decode(QByteArray bytes)
 void ImageLoader::load(const QString& url, std::function<void(const QImage&)> completion)
 {
     cancel();
-    _http.get(url, [completion = std::move(completion)](const HttpResult& result) {
-        completion(decode(result.body));
+    _http.get(url, [this, completion = std::move(completion)](const HttpResult& result) {
+        const QImage picture = decode(result.body);
+        if (picture.isNull()) {
+            _failure = result.failure ? result.failure->message : "The answer is no picture";
+        }
+        completion(picture);
     });
 }
 

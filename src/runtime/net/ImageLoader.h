@@ -18,9 +18,12 @@ public:
     void load(const QString& url, std::function<void(const QImage&)> completion);
     void cancel() { _http.cancelAll(); }
     bool isLoading() const { return _http.isBusy(); }
+    /// Why the last load ended without a picture.
+    const QString& failure() const { return _failure; }
 
 private:
     HttpClient _http;
+    QString _failure;
 };
 
 } // namespace kestrin

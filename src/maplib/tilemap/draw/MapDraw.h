@@ -58,14 +58,19 @@ protected:
 
     // These are for a `draw` whose base step has succeeded.
 
-    /// The view, grown on every side, in the pixels of the moving layer.
-    ClipRectangle viewBox(double margin) const;
     /// The rectangle between the first two points; none when there are fewer.
     std::optional<QRectF> cornerRect() const;
     /// Fills and outlines the part of a polygon that lies near the view.
     void paintPolygon(const QPolygonF& polygon);
+    /// Strokes the parts of a line that lie within that many pixels of the view.
+    void paintPolyline(const QPolygonF& points, double reach);
 
 private:
+    void takeOver(const MapDraw& other);
+    /// The view, grown on every side, in the pixels of the moving layer.
+    ClipRectangle viewBox(double margin) const;
+    void trace(const QPolygonF& points);
+
     WeakRef<TileMap> _map;
     WeakRef<DisplayContainer> _sprite;
     bool _hasDrawn = false;

@@ -23,7 +23,6 @@ public:
 
 private:
     void paintArcs();
-    void paintPolyline(const QPolygonF& points, double reach);
 
     bool _geodesic;
 };

@@ -7,6 +7,7 @@ namespace kestrin::maplib {
 /// A line through the shape points, straight or geodesic.
 class LineOverlay : public ShapeOverlay {
 public:
+    /// Whether a copy is geodesic depends on the flag alone.
     explicit LineOverlay(const LineOverlay* copyFrom = nullptr, bool geodesic = false);
 
     bool geodesic() const { return _geodesic; }
@@ -16,7 +17,7 @@ protected:
     std::shared_ptr<MapDraw> createDefaultDrawing() override;
 
 private:
-    bool _geodesic;
+    bool _geodesic = false;
 };
 
 } // namespace kestrin::maplib

@@ -1,0 +1,25 @@
+#include "maplib/tilemap/TileLoader.h"
+
+namespace kestrin::maplib {
+
+void TileLoader::load(const QString& url, std::function<void(bool)> completion)
+{
+    unload();
+    _url = url;
+    _loader.load(url, [this, completion = std::move(completion)](const QImage& picture) {
+        if (picture.isNull()) {
+            _url.clear();
+        }
+        setImage(picture);
+        completion(!picture.isNull());
+    });
+}
+
+void TileLoader::unload()
+{
+    _loader.cancel();
+    _url.clear();
+    setImage({});
+}
+
+} // namespace kestrin::maplib

@@ -1,0 +1,175 @@
+#include "maplib/tilemap/pois/MapIcon.h"
+
+#include "maplib/tilemap/pois/Poi.h"
+#include "runtime/Error.h"
+#include "runtime/Numbers.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/text/TextField.h"
+
+#include <cmath>
+
+namespace kestrin::maplib {
+
+namespace {
+
+TextFormat defaultLabelFormat()
+{
+    return {.font = "Arial", .size = 9, .bold = true, .align = TextAlign::Center};
+}
+
+void stretch(DisplayObject& object, double width, double height)
+{
+    if (width != MapIcon::OWN_SIZE) {
+        object.setWidth(width);
+    }
+    if (height != MapIcon::OWN_SIZE) {
+        object.setHeight(height);
+    }
+}
+
+/// A display object has one parent only, so a second icon needs a likeness of it.
+std::shared_ptr<DisplayObject> likenessOf(const DisplayObject& object)
+{
+    std::shared_ptr<DisplayObject> likeness;
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        likeness = std::make_shared<Bitmap>(bitmap->image());
+    } else {
+        const QRectF area = object.localBounds().toAlignedRect();
+        auto holder = std::make_shared<DisplayContainer>();
+        holder->addNew<Bitmap>(capture(object, area))->setPosition(area.topLeft());
+        likeness = holder;
+    }
+    likeness->setPosition(object.position());
+    likeness->setScale(object.scaleX(), object.scaleY());
+    likeness->setRotation(object.rotation());
+    likeness->setAlpha(object.alpha());
+    likeness->setEffects(object.effects());
+    return likeness;
+}
+
+} // namespace
+
+MapIcon::MapIcon()
+{
+    setCacheAsBitmap(true);
+}
+
+void MapIcon::setImage(std::shared_ptr<DisplayObject> image, double width, double height, bool recalcAnchors)
+{
+    if (!image) {
+        throw Error("MapIcon needs an image");
+    }
+    if (_image) {
+        removeChild(*_image);
+    }
+    _image = std::move(image);
+    addChild(_image);
+
+    if (dynamic_cast<Bitmap*>(_image.get())) {
+        stretch(*_image, width, height);
+    }
+    _imageSize = {width == OWN_SIZE ? _image->width() : width,
+                  height == OWN_SIZE ? _image->height() : height};
+    if (recalcAnchors) {
+        _anchorOffset = {-std::floor(getWidth()) / 2, -std::floor(getHeight()) / 2};
+        _infoWindowAnchor = {0, _anchorOffset.y()};
+    }
+}
+
+void MapIcon::setSize(double width, double height)
+{
+    if (_image) {
+        setImage(_image, width, height);
+    }
+}
+
+void MapIcon::setShadow(std::shared_ptr<DisplayObject> shadow, double offsetX, double offsetY, double width,
+                        double height)
+{
+    _shadow = std::move(shadow);
+    _shadowOffset = {offsetX, offsetY};
+    if (_shadow) {
+        stretch(*_shadow, width, height);
+    }
+    redraw();
+}
+
+void MapIcon::setAnchorOffset(QPointF offset)
+{
+    _anchorOffset = offset;
+    redraw();
+}
+
+void MapIcon::setParentPoi(Poi* poi)
+{
+    _parentPoi = poi;
+}
+
+void MapIcon::redraw()
+{
+    if (_parentPoi) {
+        _parentPoi->draw();
+    }
+}
+
+std::optional<QString> MapIcon::label() const
+{
+    return _label ? std::optional(_label->text()) : std::nullopt;
+}
+
+void MapIcon::setLabel(const QString& text, const std::optional<TextFormat>& format)
+{
+    if (!_label) {
+        _label = addNew<TextField>();
+        _label->setWordWrap(true);
+        _label->setAutoSize(TextField::AutoSize::Center);
+        _label->setDefaultTextFormat(format.value_or(defaultLabelFormat()));
+    } else if (format) {
+        _label->setDefaultTextFormat(*format);
+    }
+    _label->setText(text);
+    _label->setPosition({roundHalfUp((getWidth() - _label->width()) / 2), getHeight()});
+}
+
+TextFormat MapIcon::labelFormat() const
+{
+    return _label ? _label->defaultTextFormat() : defaultLabelFormat();
+}
+
+bool MapIcon::isLabelVisible() const
+{
+    return _label && _label->isVisible();
+}
+
+void MapIcon::setLabelVisible(bool visible)
+{
+    if (_label) {
+        _label->setVisible(visible);
+    } else if (visible) {
+        setLabel("");
+    }
+}
+
+std::shared_ptr<MapIcon> MapIcon::clone() const
+{
+    auto clone = std::make_shared<MapIcon>();
+    if (_image) {
+        clone->setImage(likenessOf(*_image));
+        clone->_imageSize = _imageSize;
+    }
+    clone->setShadow(_shadow ? likenessOf(*_shadow) : nullptr, _shadowOffset.x(), _shadowOffset.y());
+    clone->_anchorOffset = _anchorOffset;
+    clone->_infoWindowAnchor = _infoWindowAnchor;
+    return withSameLabel(clone);
+}
+
+std::shared_ptr<MapIcon> MapIcon::withSameLabel(std::shared_ptr<MapIcon> clone) const
+{
+    if (const QString text = label().value_or(""); !text.isEmpty()) {
+        clone->setLabel(text);
+    }
+    clone->setLabelVisible(isLabelVisible());
+    return clone;
+}
+
+} // namespace kestrin::maplib
