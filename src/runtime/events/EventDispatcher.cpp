@@ -56,6 +56,14 @@ bool EventDispatcher::dispatchAlong(const std::vector<WeakRef<EventDispatcher>>&
     return !event._defaultPrevented;
 }
 
+void EventDispatcher::dispatchOnBehalfOf(EventDispatcher& target, Event& event)
+{
+    event._dispatched = true;
+    event._target = &target;
+    event._currentTarget = this;
+    notify(event);
+}
+
 void EventDispatcher::add(EventKey type, const Trackable* owner, std::optional<MethodId> method,
                           std::function<void(Event&)> listener)
 {

@@ -64,6 +64,8 @@ public:
 
 protected:
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    /// Calls this object's listeners with a new event that names another object as its target.
+    void dispatchOnBehalfOf(EventDispatcher& target, Event& event);
 
 private:
     template <class Payload, class Listener, class... Observer>

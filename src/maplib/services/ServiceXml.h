@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/xml/XmlElement.h"
+
+#include <optional>
+
+// The ways in which the location services' documents hold texts, numbers and lists.
+
+namespace kestrin::maplib {
+
+/// None stands for an element that is absent.
+using OptionalText = std::optional<QString>;
+
+OptionalText readText(const XmlElement& parent, std::string_view name);
+/// The sign and digits that the child's text begins with, held within the range of an int.
+std::optional<int> readLeadingInt(const XmlElement& parent, std::string_view name);
+std::optional<int> leadingInt(const QString& text);
+bool readFlag(const XmlElement& parent, std::string_view name);
+QStringList textsOf(const std::vector<XmlElement>& elements);
+
+/// One record from each element.
+template <class Record>
+std::vector<Record> readRecords(const std::vector<XmlElement>& elements)
+{
+    std::vector<Record> records;
+    records.reserve(elements.size());
+    for (const XmlElement& element : elements) {
+        records.push_back(Record::fromXml(element));
+    }
+    return records;
+}
+
+/// These two append nothing for a text or list that is empty.
+void appendIfPresent(XmlElement parent, std::string_view name, const OptionalText& text);
+void appendTextList(XmlElement parent, std::string_view listName, std::string_view itemName,
+                    const QStringList& texts);
+
+} // namespace kestrin::maplib

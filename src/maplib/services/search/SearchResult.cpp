@@ -1,0 +1,28 @@
+#include "maplib/services/search/SearchResult.h"
+
+#include "maplib/services/search/SearchXml.h"
+#include "runtime/Numbers.h"
+
+namespace kestrin::maplib {
+
+SearchResult SearchResult::fromXml(const XmlElement& element)
+{
+    SearchResult result{
+        .key = readText(element, "key"),
+        .name = readText(element, "name"),
+        .resultNumber = toInt(element.numberAt("resultNumber").value_or(0)),
+        .distance = element.child("distance") ? element.numberAt("distance") : 0,
+        .distanceUnit = readText(element, "distanceUnit"),
+        .sourceName = readText(element, "sourceName"),
+        .shapePoints = readShapePoints(element),
+    };
+    if (const XmlElement fields = element.child("fields")) {
+        result.fields.emplace();
+        for (const XmlElement& field : fields.children()) {
+            result.fields->insert(field.name(), field.text());
+        }
+    }
+    return result;
+}
+
+} // namespace kestrin::maplib
