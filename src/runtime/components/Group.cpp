@@ -2,6 +2,14 @@
 
 namespace kestrin {
 
+void Group::addElement(const std::shared_ptr<Component>& element)
+{
+    if (element->parent() != this) {
+        addChild(element);
+        invalidateDisplayList();
+    }
+}
+
 void Group::setClipsContent(bool clips)
 {
     _clipsContent = clips;

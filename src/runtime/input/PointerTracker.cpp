@@ -7,6 +7,8 @@
 #include "runtime/input/GestureEvent.h"
 #include "runtime/time/Clock.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 
 namespace kestrin {
@@ -153,6 +155,7 @@ PointerEvent PointerTracker::makeEvent(EventType<PointerEvent> type, DisplayObje
 {
     PointerEvent event(type, _position);
     event.buttonDown = isPressed();
+    event.modifiers = QGuiApplication::keyboardModifiers();
     event.relatedObject = related;
     return event;
 }

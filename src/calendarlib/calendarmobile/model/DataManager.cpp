@@ -1,5 +1,6 @@
 #include "calendarlib/calendarmobile/model/DataManager.h"
 
+#include "calendarlib/calendarmobile/event/CalendarEventMobile.h"
 #include "calendarlib/calendarmobile/interfaces/IDataManagerHost.h"
 #include "calendarlib/calendarmobile/model/ItemLayout.h"
 
@@ -178,6 +179,9 @@ void DataManager::createItem(const EntryPtr& entry)
     auto item = std::make_shared<CalendarItemMobile>(&_calendar.eventTarget());
     fillItem(*item, *entry);
     item->calendarObject = entry;
+    item->addEventListener(CalendarEventMobile::ITEM_CLICK, this, [this](CalendarEventMobile& click) {
+        _calendar.eventTarget().dispatchEvent(click);
+    });
     _itemsByEntry.emplace(entry.get(), item);
     _items.add(std::move(item));
 }

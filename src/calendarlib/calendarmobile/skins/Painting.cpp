@@ -24,6 +24,13 @@ void drawParallels(Drawing& drawing, const QLineF& first, QPointF step, int coun
 
 } // namespace
 
+QRectF takeTop(QRectF& area, double height)
+{
+    const QRectF strip(area.left(), area.top(), area.width(), height);
+    area.setTop(strip.bottom());
+    return strip;
+}
+
 LineStyle opaque(LineStyle line)
 {
     line.alpha = line.alpha > 0 ? 1 : 0;
@@ -46,6 +53,12 @@ void fillRectIfVisible(Drawing& drawing, const QRectF& rect, const Fill& fill, c
     if (fill.alpha > 0) {
         fillRect(drawing, rect, fill, outline);
     }
+}
+
+void fillFramed(Drawing& drawing, const QRectF& rect, const Fill& fill, const LineStyle& frame)
+{
+    const double inset = frame.alpha > 0 ? frame.width / 2 : 0;
+    fillRectIfVisible(drawing, rect.adjusted(inset, inset, -inset, -inset), fill, frame);
 }
 
 void drawHorizontalLines(Drawing& drawing, const LineSeries& ys, double left, double right,

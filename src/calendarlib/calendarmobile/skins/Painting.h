@@ -15,6 +15,9 @@ struct LineSeries {
     int count = 0;
 };
 
+/// Cuts a strip of that height off the top of an area, and returns the strip.
+QRectF takeTop(QRectF& area, double height);
+
 /// For the lines whose alpha style only switches them on and off.
 LineStyle opaque(LineStyle line);
 
@@ -24,6 +27,9 @@ void fillRect(Drawing& drawing, const QRectF& rect, const Fill& fill,
 /// Draws nothing, not even the outline, when the fill's alpha is 0.
 void fillRectIfVisible(Drawing& drawing, const QRectF& rect, const Fill& fill,
                        const LineStyle& outline = {.alpha = 0});
+
+/// The same with the outline inside the rectangle.
+void fillFramed(Drawing& drawing, const QRectF& rect, const Fill& fill, const LineStyle& frame);
 
 /// Crisp lines from `left` to `right`, or from the top down to `bottom`. Nothing when their alpha is 0.
 void drawHorizontalLines(Drawing& drawing, const LineSeries& ys, double left, double right,

@@ -13,7 +13,21 @@ namespace {
 constexpr double START_DELAY = 250;
 constexpr double MOVE_TOLERANCE = 8;
 
+DisplayList ancestorsOf(const DisplayObject& object)
+{
+    DisplayList ancestors;
+    for (DisplayObject* ancestor = object.parent(); ancestor; ancestor = ancestor->parent()) {
+        ancestors << ancestor->sharedAs<DisplayObject>();
+    }
+    return ancestors;
+}
+
 } // namespace
+
+DateRangeMobile wholeDays(LocalDateTime oneDay, LocalDateTime otherDay)
+{
+    return DateRangeMobile(std::min(oneDay, otherDay).startOfDay(), std::max(oneDay, otherDay).startOfDay(1));
+}
 
 TouchSelection::TouchSelection(DisplayContainer& surface, SelectableGrid& grid)
     : _surface(surface),
@@ -78,9 +92,10 @@ void TouchSelection::release(const PointerEvent& event)
 {
     if (_selecting && !event.cancelled && _surface.contains(event.relatedObject.get())) {
         _reported = true;
-        _grid.reportSelection(event);
+        reportAndReset(event);
+    } else {
+        reset();
     }
-    reset();
 }
 
 void TouchSelection::click(const PointerEvent& event)
@@ -89,11 +104,20 @@ void TouchSelection::click(const PointerEvent& event)
         return;
     }
     _pressPoint = pointOf(event);
-    _grid.selectionChanged();
-    _grid.reportSelection(event);
-    if (!_grid.keepsClickedSlot()) {
-        reset();
+    if (_grid.keepsClickedSlot()) {
+        _grid.selectionChanged();
+        _grid.reportSelection(event);
+    } else {
+        reportAndReset(event);
     }
+}
+
+void TouchSelection::reportAndReset(const PointerEvent& event)
+{
+    // A listener may let go of the whole calendar, which the reset still needs.
+    const DisplayList ancestors = ancestorsOf(_surface);
+    _grid.reportSelection(event);
+    reset();
 }
 
 void TouchSelection::reset()

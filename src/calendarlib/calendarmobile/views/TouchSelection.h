@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendarlib/calendarmobile/model/DateRangeMobile.h"
 #include "runtime/time/Timer.h"
 
 #include <QPointF>
@@ -13,6 +14,9 @@ class PointerEvent;
 } // namespace kestrin
 
 namespace kestrin::calendarlib {
+
+/// From the start of the earlier day to the start of the day after the later one.
+DateRangeMobile wholeDays(LocalDateTime oneDay, LocalDateTime otherDay);
 
 /// When a press on a grid becomes a drag selection. A delay leaves room for scrolling and swiping.
 enum class SelectionStart { Never, AtOnce, Delayed };
@@ -57,6 +61,7 @@ private:
     void move(const PointerEvent& event);
     void release(const PointerEvent& event);
     void click(const PointerEvent& event);
+    void reportAndReset(const PointerEvent& event);
     void reset();
 
     DisplayContainer& _surface;
