@@ -13,7 +13,6 @@ namespace kestrin::maplib {
 class ImageOverlay;
 class ShapeCollection;
 class TileMap;
-class TrafficResponseCommon;
 class TrafficService;
 class TrafficServiceEvent;
 
@@ -88,7 +87,7 @@ private:
         int max;
     };
 
-    Traffic(TileMap* map, QString key, std::unique_ptr<TrafficService> service);
+    Traffic(TileMap* map, const QString& key);
 
     static std::shared_ptr<ShapeCollection> makeCollection(const QString& name, ZoomWindow zooms);
     static std::shared_ptr<ShapeCollection> makePoiCollection(const QString& name, ZoomWindow zooms);
@@ -99,7 +98,7 @@ private:
     void onRebuildLayers();
     void onScroll();
 
-    void attach(const std::shared_ptr<ShapeCollection>& collection);
+    void attach(std::shared_ptr<ShapeCollection> collection);
     void takeOff(const std::shared_ptr<ShapeCollection>& collection);
     void tell(TrafficEvent::Type type) { dispatchEvent(TrafficEvent(this, type)); }
 
@@ -126,8 +125,8 @@ private:
     std::vector<int> _incidentTypeFilter;
     /// Null while the incidents are off.
     std::shared_ptr<ShapeCollection> _incidents;
-    /// The answer to the latest request, which alone may fill that collection.
-    std::shared_ptr<const TrafficResponseCommon> _awaitedIncidents;
+    /// The number of the latest request, whose answer alone may fill that collection.
+    std::optional<quint64> _awaitedIncidents;
 };
 
 } // namespace kestrin::maplib

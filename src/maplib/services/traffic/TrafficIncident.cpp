@@ -1,0 +1,119 @@
+#include "maplib/services/traffic/TrafficIncident.h"
+
+#include "maplib/Config.h"
+#include "maplib/services/PositionXml.h"
+#include "maplib/services/traffic/TrafficPoiConfig.h"
+#include "maplib/services/traffic/TrafficRecordParts.h"
+#include "maplib/tilemap/pois/ImageMapIcon.h"
+#include "maplib/tilemap/pois/Poi.h"
+#include "maplib/util/DateUtil.h"
+#include "runtime/Error.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/text/TextField.h"
+#include "runtime/time/Clock.h"
+
+#include <QLocale>
+
+namespace kestrin::maplib {
+
+namespace {
+
+constexpr double ICON_SIZE = 29;
+constexpr double MOBILE_WINDOW_WIDTH = 250;
+constexpr double MOBILE_CLOSE_BUTTON_WIDTH = 40;
+constexpr int LINK_ZOOM = 15;
+
+std::optional<QDateTime> readTime(const XmlElement& element)
+{
+    try {
+        return DateUtil::parseW3CDTF(element.text());
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+/// In local time, such as "Mar 7 2026 at 3:05 PM" or "Today at 3:05 PM".
+QString timeText(const std::optional<QDateTime>& time)
+{
+    if (!time) {
+        return {};
+    }
+    const QDateTime local = time->toLocalTime();
+    const bool isToday = local.date() == QDateTime::fromMSecsSinceEpoch(platform().clock->wallTime()).date();
+    return QLocale::c().toString(local, isToday ? "'Today at' h:mm AP" : "MMM d yyyy 'at' h:mm AP");
+}
+
+/// An empty value for an index outside the list.
+template <class Value>
+Value entryAt(const std::vector<Value>& list, int index)
+{
+    return index >= 0 && index < std::ssize(list) ? list[index] : Value();
+}
+
+} // namespace
+
+TrafficIncident::TrafficIncident(const XmlElement& record)
+    : _id(readText(record, "id")),
+      _type(readCode(record, "type")),
+      _severity(readCode(record, "severity")),
+      _eventCode(readCode(record, "eventCode")),
+      _latLng(readPosition(record)),
+      _startTime(readTime(record.child("startTime"))),
+      _endTime(readTime(record.child("endTime"))),
+      _shortDesc(readText(record, "shortDesc")),
+      _fullDesc(readText(record, "fullDesc")),
+      _iconURL(readText(record, "iconURL"))
+{
+}
+
+const std::shared_ptr<Poi>& TrafficIncident::poi(TrafficPoiConfig* config)
+{
+    if (!_poi && _latLng) {
+        TrafficPoiConfig defaults;
+        _poi = buildPoi(*_latLng, config ? *config : defaults);
+    }
+    return _poi;
+}
+
+std::shared_ptr<Poi> TrafficIncident::buildPoi(const LatLng& position, TrafficPoiConfig& config) const
+{
+    auto poi = std::make_shared<Poi>(position, buildIcon(config));
+    if (Config::IS_MOBILE) {
+        config.maxInfoWindowWidth = MOBILE_WINDOW_WIDTH;
+        poi->setMaxInfoWindowWidth(MOBILE_WINDOW_WIDTH - MOBILE_CLOSE_BUTTON_WIDTH);
+    } else {
+        poi->setRolloverContent(escapeHtml(_shortDesc.value_or("")));
+        poi->setMaxInfoWindowWidth(config.maxInfoWindowWidth);
+    }
+    poi->setInfoWindowTitleText("<font color='#51214D' size='16'>" + entryAt(config.typeText, _type) +
+                                " - Expect Some Delays</font>");
+    const auto content = makeWindowText(contentHtml(), config.maxInfoWindowWidth);
+    zoomOnLink(*content, *poi, LINK_ZOOM);
+    poi->setInfoContent(content);
+    return poi;
+}
+
+std::shared_ptr<MapIcon> TrafficIncident::buildIcon(const TrafficPoiConfig& config) const
+{
+    const auto& icons = _type == TYPE_CONSTRUCTION ? config.constructionIcons : config.incidentIcons;
+    if (const auto configured = entryAt(icons, _severity)) {
+        return configured->clone();
+    }
+    auto icon = std::make_shared<ImageMapIcon>();
+    icon->setImageURL(_iconURL.value_or(""), ICON_SIZE, ICON_SIZE);
+    return icon;
+}
+
+QString TrafficIncident::contentHtml() const
+{
+    QString html = "<font color='#000000' size='12' face='Arial'>" + escapeHtml(_fullDesc.value_or(""));
+    if (!Config::IS_MOBILE) {
+        html += "<br/><br/><b>Start: </b> " + timeText(_startTime) + "<br/><b>End Expected: </b>" +
+                timeText(_endTime) +
+                "<br/>(All times estimated)</font><br/>"
+                "<br/><font face='Arial' color='#037ECC'><a href='event:zoom'>Zoom</a></font>";
+    }
+    return html;
+}
+
+} // namespace kestrin::maplib

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "maplib/tilemap/pois/ImageMapIcon.h"
+
+namespace kestrin::maplib {
+
+/// A drawn traffic light, twice as high as wide, that hangs from its market's position.
+class TrafficMarketIcon : public ImageMapIcon {
+public:
+    static constexpr double MIN_WIDTH = 13;
+    static constexpr double MAX_WIDTH = 399;
+
+    explicit TrafficMarketIcon(double width = MIN_WIDTH);
+
+    double iconWidth() const { return _iconWidth; }
+    /// Holds the width within the limits and makes an even one odd, so that the lights lie in the middle.
+    void setIconWidth(double width);
+
+    double width() const override;
+    double height() const override;
+    /// Only the width counts.
+    void setSize(double width, double height) override;
+    std::shared_ptr<MapIcon> clone() const override;
+
+private:
+    void drawBody();
+    void drawLights();
+
+    double _iconWidth = MIN_WIDTH;
+};
+
+} // namespace kestrin::maplib

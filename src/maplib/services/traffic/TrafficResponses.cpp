@@ -1,0 +1,68 @@
+#include "maplib/services/traffic/TrafficResponses.h"
+
+#include <algorithm>
+
+namespace kestrin::maplib {
+
+namespace {
+
+/// Every child of the list is a record, whatever its name.
+template <class Record>
+std::vector<std::shared_ptr<Record>> recordsIn(const XmlElement& list)
+{
+    std::vector<std::shared_ptr<Record>> records;
+    for (const XmlElement& element : list.children()) {
+        records.push_back(std::make_shared<Record>(element));
+    }
+    return records;
+}
+
+std::vector<std::shared_ptr<Poi>> poisOf(const auto& records, auto* look)
+{
+    std::vector<std::shared_ptr<Poi>> pois;
+    for (const auto& record : records) {
+        if (const auto& poi = record->poi(look)) {
+            pois.push_back(poi);
+        }
+    }
+    return pois;
+}
+
+} // namespace
+
+TrafficResponseIncident::TrafficResponseIncident(const XmlElement& xml)
+    : TrafficResponseCommon(xml), _incidents(recordsIn<TrafficIncident>(xml.child("Incidents")))
+{
+}
+
+std::vector<std::shared_ptr<Poi>> TrafficResponseIncident::pois(TrafficPoiConfig* config)
+{
+    return poisOf(_incidents, config);
+}
+
+void TrafficResponseIncident::clearPois()
+{
+    std::ranges::for_each(_incidents, &TrafficIncident::clearPoi);
+}
+
+TrafficResponseMarket::TrafficResponseMarket(const XmlElement& xml)
+    : TrafficResponseCommon(xml), _markets(recordsIn<TrafficMarket>(xml.child("markets")))
+{
+}
+
+std::optional<TrafficResponseMarket::Markets> TrafficResponseMarket::markets() const
+{
+    return xml().child("markets") ? std::optional(_markets) : std::nullopt;
+}
+
+std::vector<std::shared_ptr<Poi>> TrafficResponseMarket::pois(const MapIcon* icon)
+{
+    return poisOf(_markets, icon);
+}
+
+void TrafficResponseMarket::clearPois()
+{
+    std::ranges::for_each(_markets, &TrafficMarket::clearPoi);
+}
+
+} // namespace kestrin::maplib
