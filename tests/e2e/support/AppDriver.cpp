@@ -31,22 +31,28 @@ QSize phoneSize(int density)
 } // namespace
 
 /// The real network, and whether any request on it is still open.
-class AppDriver::CountingTransport : public NetworkTransport {
+class AppDriver::Network : public NetworkTransport {
 public:
     bool isIdle() const { return _token.use_count() == 1; }
 
     std::unique_ptr<Transfer> send(const HttpRequest& request, Completion completion) override
     {
         // The transfer holds its completion, and so a share of the token, for as long as it is open.
-        return NetworkTransport::send(request, [token = _token, completion = std::move(completion)](
-                                                   const HttpResult& result) { completion(result); });
+        return NetworkTransport::send(request, [this, token = _token, url = request.url, completion = std::move(completion)](HttpResult result) {
+            if (change) {
+                change(url, result.body);
+            }
+            completion(result);
+        });
     }
+
+    std::function<void(const QString&, QByteArray&)> change;
 
 private:
     std::shared_ptr<bool> _token = std::make_shared<bool>();
 };
 
-AppDriver::AppDriver() : _network(std::make_shared<CountingTransport>())
+AppDriver::AppDriver() : _network(std::make_shared<Network>())
 {
     platform().http = _network;
     intercept({});
@@ -223,6 +229,11 @@ void AppDriver::intercept(demo::LocalMapService::Interceptor interceptor)
         _requests.push_back(request);
         return interceptor ? interceptor(request) : std::nullopt;
     });
+}
+
+void AppDriver::tamper(std::function<void(const QString&, QByteArray&)> change)
+{
+    _network->change = std::move(change);
 }
 
 QImage AppDriver::screenshot() const

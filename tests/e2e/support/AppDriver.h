@@ -69,17 +69,20 @@ public:
     /// Answers in the service's place. It runs on the service's threads.
     void intercept(demo::LocalMapService::Interceptor interceptor);
 
+    /// Changes the body of each answer on its way from the service to the app.
+    void tamper(std::function<void(const QString& url, QByteArray& body)> change);
+
     QImage screenshot() const;
 
     demo::LocalMapService service;
 
 private:
-    class CountingTransport;
+    class Network;
 
     QWidget* findWidget(const QString& name) const;
     void tapAt(QWidget& widget, QPoint point);
 
-    std::shared_ptr<CountingTransport> _network;
+    std::shared_ptr<Network> _network;
     mutable std::mutex _mutex;
     std::vector<demo::Request> _requests;
     std::unique_ptr<KestrinMobileApp> _app;
