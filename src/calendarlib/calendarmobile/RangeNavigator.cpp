@@ -13,7 +13,9 @@ namespace kestrin::calendarlib {
 RangeNavigator::RangeNavigator(DVCalendarMobile& calendar) : _calendar(calendar)
 {
     calendar.addEventListener(PointerEvent::DOWN, this, [this] { _strokeSelected = false; });
-    calendar.addEventListener(PointerEvent::MOVE, this, [this] { _strokeSelected |= isSelecting(); });
+    for (const auto step : {PointerEvent::MOVE, PointerEvent::OUT}) {
+        calendar.addEventListener(step, this, [this] { _strokeSelected |= isSelecting(); });
+    }
     calendar.addEventListener(GestureEvent::SWIPE, this, &RangeNavigator::swipe);
 }
 
