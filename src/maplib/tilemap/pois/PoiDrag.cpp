@@ -81,7 +81,7 @@ void PoiDrag::release(PointerEvent& event)
     }
     if (wasDragging) {
         drop(*_poi.map());
-        if (_windows.isRolloverShowable() && !engineKeepsRollover()) {
+        if (!event.cancelled && _windows.isRolloverShowable() && !engineKeepsRollover()) {
             _windows.showRollover();
         }
     }
