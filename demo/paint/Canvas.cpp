@@ -9,7 +9,7 @@
 namespace kestrin::demo {
 namespace {
 
-constexpr double MARGIN_PIXELS = 20;
+constexpr double MARGIN_PIXELS = 32;
 constexpr double FINEST_DETAIL_PIXELS = 0.8;
 
 /// One bit for each edge of the rectangle that the point is beyond.
@@ -17,6 +17,32 @@ int edgesPassed(QPointF point, const QRectF& rect)
 {
     return (point.x() < rect.left() ? 1 : 0) | (point.x() > rect.right() ? 2 : 0) |
            (point.y() < rect.top() ? 4 : 0) | (point.y() > rect.bottom() ? 8 : 0);
+}
+
+/// Cuts off what lies beyond a line, where the product of a point and the normal exceeds the limit. The
+/// outline runs along that line instead.
+QPolygonF cutOff(const QPolygonF& points, QPointF normal, double limit)
+{
+    QPolygonF kept;
+    double lastExcess = 0;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const double excess = QPointF::dotProduct(points[i], normal) - limit;
+        if (i > 0 && (excess > 0) != (lastExcess > 0)) {
+            kept << mix(points[i - 1], points[i], lastExcess / (lastExcess - excess));
+        }
+        if (excess <= 0 || i == 0 || i + 1 == points.size()) {
+            kept << points[i] - normal * std::max(excess, 0.0);
+        }
+        lastExcess = excess;
+    }
+    return kept;
+}
+
+/// Qt takes up to a second for a shape that reaches far beyond the picture.
+QPolygonF clipped(const QPolygonF& points, const QRectF& rect)
+{
+    const QPolygonF column = cutOff(cutOff(points, {-1, 0}, -rect.left()), {1, 0}, rect.right());
+    return cutOff(cutOff(column, {0, -1}, -rect.top()), {0, 1}, rect.bottom());
 }
 
 } // namespace
@@ -58,7 +84,8 @@ QPolygonF Canvas::pixelsOf(const Outline& outline) const
             kept << last;
         }
     }
-    return _toPixels.map(kept << points.last());
+    kept << points.last();
+    return _toPixels.map(_area.contains(outline.bounds) ? kept : clipped(kept, _area));
 }
 
 QBrush Canvas::textureBrush(const QImage& pattern, double period, QPointF origin) const
@@ -122,7 +149,9 @@ QImage Canvas::finish()
 
 QPen roundPen(const QColor& colour, double width)
 {
-    return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+    // On a thin line nobody can tell round joints from the much cheaper bevelled ones.
+    constexpr double THIN = 5;
+    return {colour, width, Qt::SolidLine, Qt::RoundCap, width < THIN ? Qt::BevelJoin : Qt::RoundJoin};
 }
 
 } // namespace kestrin::demo

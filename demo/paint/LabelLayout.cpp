@@ -16,7 +16,7 @@
 namespace kestrin::demo {
 namespace {
 
-constexpr int LAST_COUNTRY_ZOOM = 6;
+constexpr int LAST_COUNTRY_ZOOM = 5;
 constexpr int LAST_REGION_ZOOM = 8;
 constexpr int LAST_TOWN_DOT_ZOOM = 10;
 constexpr int LAST_TOWN_ZOOM = 14;

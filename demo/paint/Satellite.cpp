@@ -176,7 +176,7 @@ void paintBlocks(Canvas& canvas)
         }
         // From afar the roofs blend into the colour of the ground.
         const bool homes = block.use == Block::Use::Homes;
-        const QColor ground = homes ? (built ? 0x66744A : 0x747860) : (built ? 0x7C7B76 : 0x9C9A94);
+        const QColor ground = homes ? (built ? 0x66744A : 0x747860) : (built ? 0x7C7B76 : 0x8E8C84);
         canvas.fill(block.ring, ground.darker(94 + int(14 * chance(block.seed, 0, 8))));
         if (homes) {
             canvas.fill(block.ring, trees);
@@ -225,8 +225,8 @@ void paintSatellite(Canvas& canvas)
         paintAsphalt(canvas);
         addGrain(canvas, 0.45, 0.5);
     } else {
-        addGrain(canvas, 0.8, 2);
-        addGrain(canvas, 1, 0.75);
+        addGrain(canvas, 0.3, 1.7);
+        addGrain(canvas, 0.7, 0.6);
         canvas.stroke(earth().rivers, roundPen(QColor(35, 65, 55, 150), canvas.zoom() / 5));
     }
     canvas.fillOutside(earth().shores, worldBrush(canvas, sea));

@@ -16,7 +16,7 @@ constexpr int FIRST_RIVER_ZOOM = 4;
 constexpr int FIRST_LOCAL_ZOOM = 9;
 constexpr int FIRST_BUILDING_ZOOM = 15;
 
-constexpr QRgb LAND = 0xF0F1E6;
+constexpr QRgb LAND = 0xEDF2E2;
 constexpr QRgb WATER = 0xA6D3F0;
 constexpr QRgb BUILDING = 0xDDD8D0;
 constexpr QRgb BUILDING_EDGE = 0xCBC4BA;
@@ -37,7 +37,7 @@ QColor colourOf(Cover cover)
     case Cover::Park:
         return 0xC8E8BC;
     case Cover::Wood:
-        return 0xCFE5C2;
+        return 0xD3E8C6;
     case Cover::Campus:
         return 0xF7E9C9;
     case Cover::Water:
@@ -54,7 +54,7 @@ QColor colourOf(Cover cover)
 
 QColor colourOf(Block::Use use)
 {
-    return use == Block::Use::Homes ? 0xECE9E4 : use == Block::Use::Shops ? 0xF8EBDD : 0xE6E3EA;
+    return use == Block::Use::Homes ? 0xEBE8E3 : use == Block::Use::Shops ? 0xF8EBDD : 0xE6E3EA;
 }
 
 void paintLand(Canvas& canvas)

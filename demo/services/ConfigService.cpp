@@ -51,7 +51,7 @@ Response serveLogger(const Request& request, const QString& operation)
     if (operation == "transaction") {
         return {.body = "ok", .contentType = "text/plain"};
     }
-    throw Refusal("No such operation", Refusal::NOT_FOUND);
+    throw Refusal::noSuchOperation();
 }
 
 Response serveMapConfig(const Request& request, const QString&)

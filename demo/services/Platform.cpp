@@ -15,9 +15,17 @@ struct Endpoint {
     Manner manner = Manner::Plain;
 };
 
-constexpr Endpoint ENDPOINTS[] = {{"/tiles/1.0.0/", serveTile}, {"/cdn/", serveImage},
-                                  {"/logger/v1/", serveLogger}, {"/mapconfig", serveMapConfig},
-                                  {"/coverage", serveCoverage}, {"/terms", serveTerms}};
+constexpr Endpoint ENDPOINTS[] = {{"/tiles/1.0.0/", serveTile},
+                                  {"/cdn/", serveImage},
+                                  {"/logger/v1/", serveLogger},
+                                  {"/mapconfig", serveMapConfig},
+                                  {"/coverage", serveCoverage},
+                                  {"/terms", serveTerms},
+                                  {"/search/v1/", serveSearch, Manner::LocationService},
+                                  {"/geocoding/v1/", serveGeocoding, Manner::LocationService},
+                                  {"/directions/v1/", serveDirections, Manner::LocationService},
+                                  {"/maneuvermap", serveManeuverMap},
+                                  {"/traffic/v1/", serveTraffic, Manner::LocationService}};
 
 Response serve(const Endpoint& endpoint, const Request& request, const QString& key)
 {

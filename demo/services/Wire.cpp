@@ -57,10 +57,15 @@ QSize readSize(const QString& width, const QString& height)
     return {int(readNumber(width, 1, MAX_PICTURE_SIDE)), int(readNumber(height, 1, MAX_PICTURE_SIDE))};
 }
 
-QPointF readPoint(pugi::xml_node node)
+std::optional<QPointF> findPoint(pugi::xml_node node)
 {
     const pugi::xml_node latLng = node.child("latLng") ? node.child("latLng") : node;
-    if (const std::optional<QPointF> point = parsePoint(textOf(latLng, "lat"), textOf(latLng, "lng"))) {
+    return parsePoint(textOf(latLng, "lat"), textOf(latLng, "lng"));
+}
+
+QPointF readPoint(pugi::xml_node node)
+{
+    if (const std::optional<QPointF> point = findPoint(node)) {
         return *point;
     }
     throw Refusal("A position is missing or off the globe");
@@ -73,11 +78,6 @@ QPolygonF readPoints(pugi::xml_node list)
         points << readPoint(latLng);
     }
     return points;
-}
-
-QRectF readBoundingBox(pugi::xml_node box)
-{
-    return QRectF(readPoint(box.child("ul")), readPoint(box.child("lr"))).normalized();
 }
 
 std::vector<Location> readCandidates(pugi::xml_node location)
@@ -149,6 +149,14 @@ void addCoordinates(pugi::xml_node parent, QPointF point)
 void addPoint(pugi::xml_node parent, QPointF point)
 {
     addCoordinates(parent.append_child("latLng"), point);
+}
+
+void addPoints(pugi::xml_node parent, const char* name, const QPolygonF& points)
+{
+    const pugi::xml_node list = parent.append_child(name);
+    for (const QPointF point : points) {
+        addPoint(list, point);
+    }
 }
 
 pugi::xml_node addLocation(pugi::xml_node parent, const char* name, const Location& location)

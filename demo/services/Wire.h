@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <stdexcept>
 
 // The forms that the services' requests and answers have in common.
@@ -24,6 +25,8 @@ struct Refusal : std::runtime_error {
     static constexpr int NOT_FOUND = 404;
 
     explicit Refusal(const char* message, int code = BAD_REQUEST) : runtime_error(message), status(code) {}
+
+    static Refusal noSuchOperation() { return Refusal("No such operation", NOT_FOUND); }
 
     int status;
 };
@@ -45,8 +48,11 @@ QSize readSize(const QString& width, const QString& height);
 
 /// The point of a "latLng" element, or of the element around one.
 QPointF readPoint(pugi::xml_node node);
+
+/// The same, but none in place of a refusal.
+std::optional<QPointF> findPoint(pugi::xml_node node);
+
 QPolygonF readPoints(pugi::xml_node list);
-QRectF readBoundingBox(pugi::xml_node box);
 
 /// What a location element may mean, which holds a point, a text or the parts of an address.
 std::vector<Location> readCandidates(pugi::xml_node location);
@@ -77,6 +83,9 @@ void addCoordinates(pugi::xml_node parent, QPointF point);
 
 /// Adds a "latLng" element.
 void addPoint(pugi::xml_node parent, QPointF point);
+
+/// Adds an element that holds a "latLng" for each point.
+void addPoints(pugi::xml_node parent, const char* name, const QPolygonF& points);
 
 /// Adds an element with the location's address and point.
 pugi::xml_node addLocation(pugi::xml_node parent, const char* name, const Location& location);

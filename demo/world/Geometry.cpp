@@ -56,7 +56,7 @@ QPolygonF blob(const QRectF& bounds, double roughness, int seed)
         ring << bounds.center() +
                     radius * QPointF(bounds.width() * std::cos(angle), bounds.height() * std::sin(angle));
     }
-    return ring;
+    return ring << QPointF(ring.first());
 }
 
 } // namespace kestrin::demo

@@ -5,7 +5,7 @@
 
 namespace kestrin::demo {
 
-/// A line or a ring on the plane, with its bounds at hand for culling.
+/// A line on the plane, with its bounds at hand for culling. That of a ring ends where it starts.
 struct Outline {
     explicit Outline(QPolygonF line) : points(std::move(line)), bounds(points.boundingRect()) {}
 

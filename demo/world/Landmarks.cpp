@@ -44,7 +44,9 @@ void addRiver(Landmarks& landmarks)
     const QRectF reservoir(RIVER_REACH - 12, riverRow(RIVER_REACH) - 16, 44, 32);
     landmarks.hasRiver = true;
     landmarks.features.push_back({Cover::Park, riverBand(30, meadow)});
-    landmarks.features.push_back({Cover::Water, riverBand(RIVER_REACH, water), "Averly River"});
+    // A name goes in the middle of its feature, which for the whole river would be dry land.
+    landmarks.features.push_back({Cover::Water, riverBand(3, water), "Averly River"});
+    landmarks.features.push_back({Cover::Water, riverBand(RIVER_REACH, water)});
     landmarks.features.push_back({Cover::Water, blob(reservoir, 0.2, 4), "Lake Averly"});
 }
 
@@ -76,6 +78,10 @@ void addCampus(Landmarks& landmarks)
     landmarks.grounds.push_back({Cover::Campus, {-5, -5, 4, 4}, ""});
     landmarks.features.insert(landmarks.features.end(),
                               {{Cover::Park, QRectF(-4.8, -4.8, 1.62, 0.66)},
+                               {Cover::Park, QRectF(-3.92, -3.58, 0.44, 0.38)},
+                               {Cover::Park, QRectF(-2.53, -3.5, 0.31, 0.3)},
+                               {Cover::Park, QRectF(-2.8, -4.33, 0.7, 0.36)},
+                               {Cover::Park, QRectF(-4.8, -2.82, 1.62, 0.28)},
                                {Cover::Water, blob({-4.3, -4.68, 0.7, 0.44}, 0.14, 2)},
                                {Cover::Building, hall({-4.2, -3.95, 1, 0.75}), "Main Hall"},
                                {Cover::Building, QRectF(-4.8, -3.95, 0.36, 0.72), "Library"},

@@ -84,13 +84,15 @@ std::vector<Area> woodsAndPonds(const QRectF& area)
     std::vector<Area> areas;
     forEachFarmSquare(area, SPACING, [&](QPoint index, const QRectF& square) {
         const auto roll = [&](int salt) { return chance(index.x(), index.y(), salt); };
-        if (roll(0) > 0.3 || isInTown(square.center())) {
+        // Woods come in swathes, with open country between them.
+        const double density = 0.14 + 0.2 * std::sin(index.x() * 0.31 + 2 * std::sin(index.y() * 0.23));
+        if (roll(0) > std::max(density, 0.03) || isInTown(square.center())) {
             return;
         }
-        const bool pond = roll(0) < 0.07;
-        const QSizeF size = QSizeF(0.2 + 0.6 * roll(1), 0.2 + 0.6 * roll(2)) * SPACING * (pond ? 0.4 : 1);
+        const bool pond = roll(0) < 0.025;
+        const QSizeF size = QSizeF(0.3 + 0.65 * roll(1), 0.3 + 0.65 * roll(2)) * SPACING * (pond ? 0.4 : 1);
         const QPointF corner(roll(3) * (SPACING - size.width()), roll(4) * (SPACING - size.height()));
-        const QPolygonF ring = blob({square.topLeft() + corner, size}, 0.19, index.x() * 31 + index.y());
+        const QPolygonF ring = blob({square.topLeft() + corner, size}, 0.14, index.x() * 31 + index.y());
         areas.push_back({pond ? Cover::Water : Cover::Wood, Outline(ring)});
     });
     return areas;

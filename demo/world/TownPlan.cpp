@@ -49,6 +49,8 @@ public:
     }
 
 private:
+    Outline ringOnPlane(QPolygonF cells) const { return onPlane(cells << QPointF(cells.first())); }
+
     Outline onPlane(QPolygonF cells) const
     {
         for (QPointF& cell : cells) {
@@ -74,10 +76,10 @@ private:
     void addGrounds()
     {
         for (const Ground& ground : _landmarks.grounds) {
-            _world.areas.push_back({ground.cover, onPlane(borderOf(ground.cells)), ground.name});
+            _world.areas.push_back({ground.cover, ringOnPlane(borderOf(ground.cells)), ground.name});
         }
         for (const Feature& feature : _landmarks.features) {
-            _world.areas.push_back({feature.cover, onPlane(feature.ring), feature.name});
+            _world.areas.push_back({feature.cover, ringOnPlane(feature.ring), feature.name});
         }
         for (const Way& way : _landmarks.ways) {
             _world.roads.push_back({way.name, way.kind, onPlane(way.line), &_town});
@@ -114,7 +116,7 @@ private:
                 if (const QPoint cell(column, row); isBlock(cell)) {
                     const int seed = int(_world.blocks.size());
                     _world.blocks.push_back(
-                        {useOf(cell), onPlane(borderOf(QRectF(cell, QSizeF(1, 1)))), seed});
+                        {useOf(cell), ringOnPlane(borderOf(QRectF(cell, QSizeF(1, 1)))), seed});
                 }
             }
         }
@@ -185,8 +187,7 @@ private:
             }
         }
         std::ranges::sort(ring, {}, [](QPointF cell) { return std::atan2(cell.y(), cell.x()); });
-        ring << QPointF(ring.first());
-        _world.roads.push_back({_town.name + " Beltway", RoadClass::Highway, onPlane(ring)});
+        _world.roads.push_back({_town.name + " Beltway", RoadClass::Highway, ringOnPlane(ring)});
     }
 
     const Town& _town;
