@@ -27,6 +27,14 @@ void ViewNavigator::popView()
     }
 }
 
+void ViewNavigator::popToFirstView()
+{
+    if (_stack.size() > 1) {
+        _stack.resize(1);
+        showTopEntry();
+    }
+}
+
 void ViewNavigator::showTopEntry()
 {
     if (View* leaving = std::exchange(_active, nullptr)) {

@@ -23,6 +23,7 @@ public:
     void pushView(ViewFactory factory);
     /// The first screen stays.
     void popView();
+    void popToFirstView();
 
     View* activeView() const { return _active; }
     int length() const { return int(_stack.size()); }

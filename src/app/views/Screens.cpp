@@ -9,6 +9,7 @@
 #include "app/views/DressCodeView.h"
 #include "app/views/MainView.h"
 #include "app/views/MapsView.h"
+#include "app/views/MyCalendarView.h"
 #include "app/views/SongView.h"
 
 #include <map>
@@ -29,6 +30,7 @@ ViewFactory factoryOf(Screen screen)
     static const std::map<Screen, ViewFactory> factories{
         {Screen::Main, build<MainView>},
         {Screen::Maps, build<MapsView>},
+        {Screen::Calendar, build<MyCalendarView>},
         {Screen::DressCode, build<DressCodeView>},
         {Screen::Song, build<SongView>},
         {Screen::Contacts, build<ContactsView>},
