@@ -5,6 +5,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/platform/Platform.h"
 
+#include <QHash>
+
 namespace kestrin::app {
 namespace {
 
@@ -15,6 +17,12 @@ constexpr double WIDE_PIN = 48;
 QString formatDistance(double distance, maplib::DistanceUnits unit)
 {
     return formatFixed(distance, 2) + (unit == maplib::DistanceUnits::MILES ? " mi" : " km");
+}
+
+QRgb colorNamed(const QString& name)
+{
+    static const QHash<QString, QRgb> COLORS{{"blue", 0x0000EE}, {"red", 0xFC0000}, {"yellow", 0xFFFF00}};
+    return COLORS.value(name);
 }
 
 void widenPinForDensity(maplib::Poi& poi)

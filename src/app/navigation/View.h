@@ -57,9 +57,9 @@ protected:
         push([data = std::move(data)](KestrinMobileApp& app) { return std::make_unique<Next>(app, data); });
     }
 
-private:
     void push(ViewFactory factory);
 
+private:
     KestrinMobileApp& _app;
     QString _title;
     TitleBar* _titleBar = nullptr;

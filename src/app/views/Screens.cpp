@@ -10,6 +10,7 @@
 #include "app/views/MainView.h"
 #include "app/views/MapsView.h"
 #include "app/views/MyCalendarView.h"
+#include "app/views/SearchView.h"
 #include "app/views/SongView.h"
 
 #include <map>
@@ -35,6 +36,7 @@ ViewFactory factoryOf(Screen screen)
         {Screen::Song, build<SongView>},
         {Screen::Contacts, build<ContactsView>},
         {Screen::About, build<AboutView>},
+        {Screen::Search, build<SearchView>},
         {Screen::Configure, build<ConfigureView>},
         {Screen::ConfigureSearch, build<ConfigureSearchView>},
         {Screen::ConfigureDirections, build<ConfigureDirectionsView>},

@@ -35,21 +35,13 @@ QString unitWord(const QString& code)
     return WORDS.value(code, code);
 }
 
-QString cityLine(const SearchResult& result)
-{
-    QStringList place{result.field("City"), result.field("State")};
-    place.removeAll(QString());
-    const QString zip = result.field("ZIP");
-    return place.join(", ") + (zip.isEmpty() ? "" : " " + zip);
-}
-
 QString addressText(const SearchResult& result)
 {
     QString text;
     if (const QString street = result.field("Address"); !street.isEmpty()) {
         text += street + "\n";
     }
-    if (const QString city = cityLine(result); !city.isEmpty()) {
+    if (const QString city = result.cityLine(); !city.isEmpty()) {
         text += city + "\n\n";
     }
     if (const QString phone = result.field("Phone"); !phone.isEmpty()) {

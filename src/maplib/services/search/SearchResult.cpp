@@ -5,6 +5,14 @@
 
 namespace kestrin::maplib {
 
+QString SearchResult::cityLine() const
+{
+    QStringList place{field("City"), field("State")};
+    place.removeAll(QString());
+    const QString zip = field("ZIP");
+    return place.join(", ") + (zip.isEmpty() ? "" : " " + zip);
+}
+
 SearchResult SearchResult::fromXml(const XmlElement& element)
 {
     SearchResult result{

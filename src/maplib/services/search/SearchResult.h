@@ -26,6 +26,8 @@ struct SearchResult {
     std::optional<LatLng> center() const { return shapePoints.center(); }
     /// Empty when the record lacks the field.
     QString field(const QString& fieldName) const { return fields ? fields->value(fieldName) : QString(); }
+    /// "Kestrin, KS 67000" from the fields "City", "State" and "ZIP", without those that are missing.
+    QString cityLine() const;
 
     // Library-internal
     static SearchResult fromXml(const XmlElement& element);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/navigation/View.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace kestrin::maplib {
+class Geocoder;
+class GeocoderEvent;
+class Search;
+class SearchEvent;
+class SearchRequestRadius;
+} // namespace kestrin::maplib
+
+namespace kestrin::app {
+
+/// Finds the places around an origin whose name holds a term; without a term it looks the origin up as an
+/// address. Either answer opens the results list.
+class SearchView : public View {
+public:
+    explicit SearchView(KestrinMobileApp& app);
+    ~SearchView() override;
+
+    void onViewActivate() override;
+    void onViewDeactivate() override;
+
+private:
+    QLineEdit* addInput(QVBoxLayout& form, const QString& name, const QString& placeholder);
+    void saveInputs();
+    bool originIsCurrentLocation() const;
+
+    void doSearch();
+    void searchForTerm();
+    void chooseOrigin();
+    void showCurrentLocation();
+
+    void onSearchResponse(const maplib::SearchEvent& event);
+    void onGeocodeResponse(const maplib::GeocoderEvent& event);
+    void onSearchError();
+    void showError(const QString& text);
+
+    QLineEdit* _term = nullptr;
+    QLineEdit* _origin = nullptr;
+    QLabel* _error = nullptr;
+    /// The clients and the request exist only while the screen is active.
+    std::unique_ptr<maplib::Search> _search;
+    std::unique_ptr<maplib::SearchRequestRadius> _request;
+    std::unique_ptr<maplib::Geocoder> _geocoder;
+};
+
+} // namespace kestrin::app
