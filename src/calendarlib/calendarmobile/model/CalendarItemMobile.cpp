@@ -1,17 +1,8 @@
 #include "calendarlib/calendarmobile/model/CalendarItemMobile.h"
 
-#include "calendarlib/calendarmobile/event/CalendarEventMobile.h"
 #include "runtime/Numbers.h"
 
 namespace kestrin::calendarlib {
-
-CalendarItemMobile::CalendarItemMobile(EventDispatcher* calendar) : calendar(calendar)
-{
-    if (calendar) {
-        addEventListener(CalendarEventMobile::ITEM_CLICK, calendar,
-                         [calendar](Event& click) { calendar->dispatchEvent(click); });
-    }
-}
 
 int CalendarItemMobile::compareCalendarItemByDate(const CalendarItemMobile& a, const CalendarItemMobile& b)
 {

@@ -30,7 +30,7 @@ public:
     /// By start, then all-day before timed, then by end, then by `itemSameDatesCompareFunction`.
     static int compareCalendarItemByDate(const CalendarItemMobile& a, const CalendarItemMobile& b);
 
-    explicit CalendarItemMobile(EventDispatcher* calendar = nullptr);
+    explicit CalendarItemMobile(EventDispatcher* calendar = nullptr) : calendar(calendar) {}
 
     const DateRangeMobile& dateRange() const { return _dateRange; }
     void setDateRange(const DateRangeMobile& range) { _dateRange = range; }
