@@ -6,6 +6,7 @@
 #include "app/views/ConfigureSearchView.h"
 #include "app/views/ConfigureView.h"
 #include "app/views/ContactsView.h"
+#include "app/views/DirectionsView.h"
 #include "app/views/DressCodeView.h"
 #include "app/views/MainView.h"
 #include "app/views/MapsView.h"
@@ -37,6 +38,7 @@ ViewFactory factoryOf(Screen screen)
         {Screen::Contacts, build<ContactsView>},
         {Screen::About, build<AboutView>},
         {Screen::Search, build<SearchView>},
+        {Screen::Directions, build<DirectionsView>},
         {Screen::Configure, build<ConfigureView>},
         {Screen::ConfigureSearch, build<ConfigureSearchView>},
         {Screen::ConfigureDirections, build<ConfigureDirectionsView>},
