@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 
 namespace kestrin::demo {
@@ -57,7 +59,12 @@ private:
                 .width = QFontMetricsF(labelFont(kind, _zoom)).horizontalAdvance(text)};
     }
 
-    /// Takes the label unless one of the cells under it is in use.
+    static qint64 cellAt(QPointF point)
+    {
+        return qint64(qFloor(point.x())) * std::numeric_limits<int>::max() + qFloor(point.y());
+    }
+
+    /// Takes the label unless one of the cells under its text is in use.
     bool add(const Label& label)
     {
         const double radians = qDegreesToRadians(label.angle);
@@ -66,12 +73,11 @@ private:
         const QPointF middle = (label.point * _scale + label.offset) / CELL_PIXELS;
         const int reach = qCeil(label.width / 2 / CELL_PIXELS) + (label.offset.x() != 0 ? 1 : 0);
 
-        std::vector<qint64> cells;
+        const QPointF dot = label.point * _scale / CELL_PIXELS;
+        std::vector<qint64> cells{cellAt(dot - across / 2), cellAt(dot + across / 2)};
         for (int step = -reach; step <= reach; ++step) {
             for (const double side : {-0.8, 0.0, 0.8}) {
-                const QPointF cell = middle + along * step + across * side;
-                cells.push_back(qint64(qFloor(cell.x())) * std::numeric_limits<int>::max() +
-                                qFloor(cell.y()));
+                cells.push_back(cellAt(middle + along * step + across * side));
                 if (_usedCells.contains(cells.back())) {
                     return false;
                 }

@@ -16,7 +16,7 @@ struct Gauge {
     double leastWidthPerZoom;
 };
 
-constexpr Gauge GAUGES[] = {{15, 2, 1.4, 0}, {12, 8.5, 1.7, 0}, {10, 12, 1.52, 0}, {3, 14, 1.42, 0.24}};
+constexpr Gauge GAUGES[] = {{15, 2.6, 1.5, 0}, {12, 8.5, 1.7, 0}, {10, 12, 1.52, 0}, {3, 14, 1.42, 0.24}};
 
 void strokeAll(Canvas& canvas, RoadClass kind, const QPen& pen)
 {

@@ -6,7 +6,7 @@
 namespace kestrin::demo {
 namespace {
 
-constexpr int MAX_BATCH = 100;
+constexpr int MAX_BATCH = 200;
 
 void addResult(pugi::xml_node results, pugi::xml_node asked, pugi::xml_node options)
 {

@@ -1,4 +1,5 @@
 #include "demo/paint/Canvas.h"
+#include "demo/paint/Labels.h"
 #include "demo/paint/Roads.h"
 #include "demo/services/Services.h"
 #include "demo/services/Wire.h"
@@ -20,6 +21,10 @@ constexpr qint64 SECONDS_PER_HOUR = 3600;
 
 /// The pixels to a metre that a map scale is reckoned with: 72 to the inch.
 constexpr double SCREEN_PIXELS_PER_METRE = 72 * 39.37;
+
+/// The scales that round to the zooms of the tiles.
+constexpr double LEAST_SCALE = 1200;
+constexpr double GREATEST_SCALE = 6e8;
 
 Response markets()
 {
@@ -99,7 +104,7 @@ Response flowPicture(const Request& request)
     constexpr double LEAST_WIDTH = 2.5;
 
     const double metresPerPixel =
-        readNumber(request.parameter("mapScale"), 1000, 1e9) / SCREEN_PIXELS_PER_METRE;
+        readNumber(request.parameter("mapScale"), LEAST_SCALE, GREATEST_SCALE) / SCREEN_PIXELS_PER_METRE;
     const Position centre{readNumber(request.parameter("mapLat"), -90, 90),
                           readNumber(request.parameter("mapLng"), -180, 180)};
     Canvas canvas(toPlane(centre), std::log2(EQUATOR_METRES / TILE_SIZE / metresPerPixel),
@@ -115,6 +120,9 @@ Response flowPicture(const Request& request)
             }
         }
     }
+    // Holes in the shape of the tiles' labels keep those readable.
+    canvas.painter().setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    paintLabels(canvas, Backdrop::Light);
     return pngResponse(canvas.finish());
 }
 

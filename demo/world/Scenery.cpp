@@ -85,8 +85,8 @@ std::vector<Area> woodsAndPonds(const QRectF& area)
     forEachFarmSquare(area, SPACING, [&](QPoint index, const QRectF& square) {
         const auto roll = [&](int salt) { return chance(index.x(), index.y(), salt); };
         // Woods come in swathes, with open country between them.
-        const double density = 0.14 + 0.2 * std::sin(index.x() * 0.31 + 2 * std::sin(index.y() * 0.23));
-        if (roll(0) > std::max(density, 0.03) || isInTown(square.center())) {
+        const double density = 0.22 + 0.2 * std::sin(index.x() * 0.31 + 2 * std::sin(index.y() * 0.23));
+        if (roll(0) > std::max(density, 0.08) || isInTown(square.center())) {
             return;
         }
         const bool pond = roll(0) < 0.025;

@@ -38,7 +38,8 @@ public:
     std::unique_ptr<Transfer> send(const HttpRequest& request, Completion completion) override
     {
         // The transfer holds its completion, and so a share of the token, for as long as it is open.
-        return NetworkTransport::send(request, [this, token = _token, url = request.url, completion = std::move(completion)](HttpResult result) {
+        return NetworkTransport::send(request, [this, token = _token, url = request.url,
+                                                completion = std::move(completion)](HttpResult result) {
             if (change) {
                 change(url, result.body);
             }
