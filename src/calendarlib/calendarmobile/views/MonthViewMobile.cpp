@@ -30,6 +30,14 @@ void MonthViewMobile::setWeekBarVisible(bool visible)
     }
 }
 
+void MonthViewMobile::setItemRenderers(BlockList blocks)
+{
+    for (const BlockPtr& block : std::exchange(_blocks, std::move(blocks))) {
+        removeRenderer(*block);
+    }
+    forceRefresh();
+}
+
 void MonthViewMobile::commitProperties()
 {
     ViewMobile::commitProperties();

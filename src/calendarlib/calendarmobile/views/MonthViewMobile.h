@@ -26,6 +26,8 @@ public:
     void setVisibleItems(SharedItemList items) { _items = std::move(items); }
     /// The main blocks, in the order of the items.
     const BlockList& itemRenderers() const { return _blocks; }
+    /// Replaces the pool; the next commit matches the new blocks to the items.
+    void setItemRenderers(BlockList blocks);
 
     /// Row by row; from the first refresh on there are always 42, of which those past the last week are
     /// hidden.
