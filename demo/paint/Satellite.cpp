@@ -15,7 +15,7 @@ namespace {
 constexpr int FIRST_LOCAL_ZOOM = 9;
 constexpr int FIRST_BUILDING_ZOOM = 14;
 constexpr int FIRST_DETAIL_ZOOM = 16;
-constexpr double FIELD_METRES = 805;
+
 constexpr double TREE_PATTERN_METRES = 290;
 
 constexpr LandPalette LANDSCAPES{.ice = 0xEEF2F5,
@@ -78,15 +78,6 @@ void paintField(Canvas& canvas, QPoint index, const QRectF& square)
     }
 }
 
-void paintFields(Canvas& canvas)
-{
-    canvas.painter().setPen(Qt::NoPen);
-    canvas.painter().setOpacity(std::min((canvas.zoom() - 8) / 4, 0.9));
-    forEachFarmSquare(canvas.area(), FIELD_METRES,
-                      [&](QPoint index, const QRectF& square) { paintField(canvas, index, square); });
-    canvas.painter().setOpacity(1);
-}
-
 QBrush scatteredTrees(const Canvas& canvas)
 {
     static const QImage trees = treeTexture(300);
@@ -140,6 +131,17 @@ void paintAreas(Canvas& canvas, const std::vector<Area>& areas)
     }
 }
 
+/// Fields, woods and ponds, which fade in as the zoom rises.
+void paintCountryside(Canvas& canvas)
+{
+    canvas.painter().setPen(Qt::NoPen);
+    canvas.painter().setOpacity(std::min((canvas.zoom() - 8) / 4, 1.0));
+    forEachFarmSquare(canvas.area(), FIELD_METRES,
+                      [&](QPoint index, const QRectF& square) { paintField(canvas, index, square); });
+    paintAreas(canvas, woodsAndPonds(canvas.area()));
+    canvas.painter().setOpacity(1);
+}
+
 void paintBuildings(Canvas& canvas, const Block& block)
 {
     QPainter& painter = canvas.painter();
@@ -176,7 +178,7 @@ void paintBlocks(Canvas& canvas)
         }
         // From afar the roofs blend into the colour of the ground.
         const bool homes = block.use == Block::Use::Homes;
-        const QColor ground = homes ? (built ? 0x66744A : 0x747860) : (built ? 0x7C7B76 : 0x8E8C84);
+        const QColor ground = homes ? (built ? 0x66744A : 0x8A8B78) : (built ? 0x7C7B76 : 0x8E8C84);
         canvas.fill(block.ring, ground.darker(94 + int(14 * chance(block.seed, 0, 8))));
         if (homes) {
             canvas.fill(block.ring, trees);
@@ -217,9 +219,8 @@ void paintSatellite(Canvas& canvas)
 
     canvas.fillAll(worldBrush(canvas, land));
     if (canvas.zoomLevel() >= FIRST_LOCAL_ZOOM) {
-        paintFields(canvas);
+        paintCountryside(canvas);
         addGrain(canvas, 0.55, 2);
-        paintAreas(canvas, woodsAndPonds(canvas.area()));
         paintAreas(canvas, world().areas);
         paintBlocks(canvas);
         paintAsphalt(canvas);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int FIRST_RIVER_ZOOM = 4;
 constexpr int FIRST_LOCAL_ZOOM = 9;
+constexpr int FIRST_FIELD_ZOOM = 11;
 constexpr int FIRST_BUILDING_ZOOM = 15;
 
 constexpr QRgb LAND = 0xEDF2E2;
@@ -68,6 +69,15 @@ void paintLand(Canvas& canvas)
     }
 }
 
+/// A faint patchwork, so that open country is seen to move when the map does.
+void paintFields(Canvas& canvas)
+{
+    forEachFarmSquare(canvas.area(), FIELD_METRES, [&](QPoint index, const QRectF& square) {
+        const int strength = int(70 * chance(index.x(), index.y(), 10));
+        canvas.painter().fillRect(canvas.toPixels().mapRect(square), QColor(218, 234, 200, strength));
+    });
+}
+
 void paintBlocks(Canvas& canvas)
 {
     // Smoothed edges would leave seams between the blocks.
@@ -116,6 +126,9 @@ void paintStreetMap(Canvas& canvas)
 {
     const int zoom = canvas.zoomLevel();
     paintLand(canvas);
+    if (zoom >= FIRST_FIELD_ZOOM) {
+        paintFields(canvas);
+    }
     if (zoom >= FIRST_LOCAL_ZOOM) {
         paintAreas(canvas, woodsAndPonds(canvas.area()));
         paintAreas(canvas, world().areas);

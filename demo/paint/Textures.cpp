@@ -10,7 +10,7 @@
 namespace kestrin::demo {
 namespace {
 
-constexpr int COVER_SIZE = 1024;
+constexpr int COVER_SIZE = 512;
 constexpr int TEXTURE_SIZE = 512;
 
 using Landscape = QRgb LandPalette::*;

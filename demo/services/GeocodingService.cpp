@@ -17,8 +17,8 @@ void addResult(pugi::xml_node results, pugi::xml_node asked, pugi::xml_node opti
         const std::optional<QPointF> northWest = findPoint(box.child("ul"));
         const std::optional<QPointF> southEast = findPoint(box.child("lr"));
         const QRectF preferred = northWest && southEast ? QRectF(*northWest, *southEast) : QRectF();
-        std::ranges::stable_partition(candidates,
-                                      [&](const Location& each) { return preferred.contains(each.point); });
+        std::stable_partition(candidates.begin(), candidates.end(),
+                              [&](const Location& each) { return preferred.contains(each.point); });
     }
     if (const int limit = textOf(options, "maxResults").toInt();
         limit > 0 && limit < std::ssize(candidates)) {

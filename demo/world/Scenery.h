@@ -8,6 +8,9 @@
 
 namespace kestrin::demo {
 
+/// The side of a field: half a mile.
+inline constexpr double FIELD_METRES = 805;
+
 /// The outlines of a block's buildings, each with four corners in the order of the block's own.
 std::vector<QPolygonF> buildingsOf(const Block& block);
 
