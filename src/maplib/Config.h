@@ -1,10 +1,10 @@
 #pragma once
 
 #include "maplib/Deployment.h"
+#include "maplib/util/ZoomTable.h"
 
 #include <QString>
 
-#include <array>
 #include <vector>
 
 namespace kestrin::maplib {
@@ -118,16 +118,15 @@ public:
     static inline double PIXERSPERLATDEGREE;
     static inline double PIXERSPERLNGDEGREE;
 
-    /// One value for each of the zoom levels 0 to 20.
-    using ZoomTable = std::array<double, 21>;
-
     /// The scale denominators, at 72 pixels an inch. Each is half the one before.
-    static const ZoomTable RESOLUTIONS;
+    static constexpr ZoomTable RESOLUTIONS = halvingTable(443744032.7292295);
 
     /// The zoom level whose scale denominator is nearest; 0 when none is anywhere near.
-    static int findTargetZoom(int scale);
+    static int findTargetZoom(int scale) { return nearestZoom(RESOLUTIONS, scale); }
 
 private:
+    static void composeServiceAddresses();
+
     // Declared last, so that the settings exist when it gives them their first defaults.
     static inline const bool _hasDefaults = (reset(Deployment()), true);
 };

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -57,6 +58,13 @@ public:
 
     /// For example "38.134557,-98.4375".
     QString toString() const;
+
+    // Library-internal
+
+    /// Splits a text at every single separator, so two in a row leave an empty part.
+    static QStringList splitCoordinates(const QString& text);
+    /// Raises when a text is not a number.
+    static LatLng fromTexts(const QString& lat, const QString& lng);
 
 private:
     double _lat = 0;

@@ -39,6 +39,8 @@ struct Platform {
     std::function<void(const QImage&)> print;
     /// The screen's density class: 160, 240 or 320.
     int density = 160;
+    /// The address of the web page that the program is part of. On a device there is none.
+    std::optional<QString> hostingPageAddress;
 };
 
 /// Makes a platform the one in force for as long as the scope lives.
