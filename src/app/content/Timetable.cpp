@@ -87,7 +87,7 @@ const Timetable& schoolTimetable()
         .chapel = "Chapel",
         .advisory = "Tutor",
         .lunch = "Lunch",
-        .noSchool = "No School",
+        .noSchool = "Day Off",
         .specialServiceSuffix = " (Choir)",
         .specialLunch = "Picnic",
     };

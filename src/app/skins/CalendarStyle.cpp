@@ -90,7 +90,7 @@ void declareDayWeekView(StyleSheet& sheet)
         {{"upArrowVisible", true}, {"upArrowStyleName", "upArrow"}, {"columnHeadersHeight", dp(18)}});
     sheet.declareClass("DayHeadersMobile",
                        all({fill("background", CARD),
-                            line("dayBorder", DIVIDER),
+                            line("dayBorder", FAINT_LINE),
                             selection(),
                             {{"freeSpaceHeight", dp(BAND_FREE_HEIGHT)}, {"itemHeight", dp(BAR_HEIGHT)}}}));
     sheet.declareClass("HourBarMobile",
@@ -100,8 +100,8 @@ void declareDayWeekView(StyleSheet& sheet)
     sheet.declareClass("ColumnHeaderMobile",
                        all({line("border", CARD), text(10, TEXT), {{"backgroundAlpha", 1}}}));
     sheet.declareClass("DayCellsMobile", all({fill("background", CARD),
-                                              line("border", DIVIDER),
-                                              line("border", FAINT_LINE, 1, "Column"),
+                                              line("border", FAINT_LINE),
+                                              line("border", PAGE, 1, "Column"),
                                               line("currentHourBar", PRIMARY, dp(2)),
                                               selection(),
                                               {{"minimumItemHeight", dp(BAR_HEIGHT)}}}));
@@ -116,7 +116,7 @@ void declareMonthView(StyleSheet& sheet)
                                                selection(),
                                                {{"itemHeight", dp(BAR_HEIGHT)},
                                                 {"itemPaddingTop", dp(CELL_HEADER_HEIGHT)},
-                                                {"itemPaddingBottom", dp(12) + 8}}}));
+                                                {"itemPaddingBottom", dp(13) + 8}}}));
     sheet.declareClass("MonthDayCellMobile",
                        all({fill("dayCellHeaderBackground", BACKGROUND, 0.5, "Down"),
                             text(11, TEXT, "bold"),
@@ -145,7 +145,7 @@ void declareBlocks(StyleSheet& sheet)
                                                            {"paddingLeft", dp(5.5) - 2},
                                                            {"paddingTop", dp(3) - 2},
                                                            {"paddingLeftAllDayEvent", dp(5.5) - 2},
-                                                           {"paddingTopAllDayEvent", dp(2) - 2},
+                                                           {"paddingTopAllDayEvent", dp(1.5) - 2},
                                                            {"paddingRight", -1},
                                                            {"paddingRightAllDayEvent", -1},
                                                            {"longPressDelay", LONG_PRESS_DELAY}}}));

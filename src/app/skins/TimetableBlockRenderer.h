@@ -4,8 +4,8 @@
 
 namespace kestrin::app {
 
-/// A calendar block as a rounded card in a pale shade of its colour, with the full colour down its left edge.
-/// One dark text colour is then readable on every entry. The fill's alpha style is the strength of the shade.
+/// A calendar block as a rounded, see-through card with its full colour down the left edge. One dark text
+/// colour is then readable on every entry, and the current-time bar shows through the lesson under way.
 class TimetableBlockRenderer : public calendarlib::CalendarItemRendererMobile {
 protected:
     void drawBlock(const Fill& fill, const LineStyle& border) override;
