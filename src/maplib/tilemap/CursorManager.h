@@ -22,6 +22,7 @@ public:
     bool enabled() const { return _enabled; }
     /// Also shows or hides the layer.
     void setEnabled(bool enabled);
+    void setVisible(bool visible) override;
 
     const std::shared_ptr<DisplayContainer>& grabCursor() const { return _grabCursor; }
     const std::shared_ptr<DisplayContainer>& grabbingCursor() const { return _grabbingCursor; }
@@ -39,13 +40,10 @@ public:
     /// Goes back to that cursor, as when the pointer leaves a control, a pin or a window.
     void showMapCursor() { setCursor(_mapCursor); }
 
-    /// Shows or hides the layer, and with it decides whether a hand or the system pointer is seen.
-    void setShown(bool shown);
-
 private:
     void loadCursor(ImageLoader& loader, const QString& url, std::shared_ptr<DisplayContainer>& cursor);
     void showHand(const std::shared_ptr<DisplayContainer>& hand);
-    void showSystemPointer();
+    void updatePointer();
     void followPointer();
     void leaveStage();
 

@@ -83,7 +83,7 @@ void TileMap::buildDisplay()
     fitDisplayToSize();
 
     runGuarded([this] { _parts->logos.initLogos(); });
-    _parts->cursor->setShown(!_isMobile);
+    _parts->cursor->setVisible(!_isMobile);
     addChild(_parts->cursor);
 }
 

@@ -87,7 +87,7 @@ void TileMap::defaultCursor()
 void TileMap::setShowMobileCursor(bool show)
 {
     _showMobileCursor = show;
-    cursorManager().setShown(show);
+    cursorManager().setVisible(show);
 }
 
 bool TileMap::showPrintMapContextMenu() const

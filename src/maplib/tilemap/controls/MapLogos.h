@@ -45,8 +45,7 @@ public:
 
 private:
     LogoControl* logoIn(int slot) const;
-    void putIntoSlot(int slot, std::shared_ptr<LogoControl> logo, const MapCornerPlacement& placement);
-    void addPlatformLogo();
+    void putIntoSlot(int slot, std::shared_ptr<LogoControl> logo, Size fromBottomLeft);
     void onViewChanged();
 
     TileMap& _map;

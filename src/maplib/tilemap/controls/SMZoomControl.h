@@ -36,6 +36,7 @@ public:
     void setInTooltipText(const QString& text) { _inTooltipText = text; }
 
 protected:
+    /// A button is fresh after a full drawing; over satellite pictures its border is then a little darker.
     enum class Look { Fresh, Hovered, Pressed, Released };
 
     struct Button {
@@ -49,6 +50,7 @@ protected:
     virtual void drawButton(const Button& button, Look look);
     virtual void drawSymbol(const Button& button, Look look);
 
+    // Desktop builds zoom on a click; mobile builds zoom when a press is released over its button.
     virtual void onMouseClick(const PointerEvent& event);
     virtual void onMouseOver(const PointerEvent& event);
     virtual void onMouseOut(const PointerEvent& event);
