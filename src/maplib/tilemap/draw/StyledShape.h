@@ -71,7 +71,8 @@ private:
     {
         const bool alternate = state == State::Alternate;
         DrawStyle changed = style();
-        (alternate ? changed.alternate : changed.normal).*property = value;
+        Look& look = alternate ? changed.alternate : changed.normal;
+        look.*property = value;
         restyle(changed, alternate == changed.altStateFlag);
     }
 };
