@@ -20,6 +20,8 @@ constexpr double BAR_HEIGHT = 15;
 constexpr double CELL_HEADER_HEIGHT = 19;
 
 constexpr QRgb FAINT_LINE = 0xF3ECE8;
+/// Light enough for the label of a block to stay readable across it.
+constexpr QRgb NOW_LINE = 0xFF7043;
 constexpr int LONG_PRESS_DELAY = 600;
 
 Style text(double size, QRgb color, const char* weight = "normal", const char* align = "left")
@@ -102,7 +104,7 @@ void declareDayWeekView(StyleSheet& sheet)
     sheet.declareClass("DayCellsMobile", all({fill("background", CARD),
                                               line("border", FAINT_LINE),
                                               line("border", PAGE, 1, "Column"),
-                                              line("currentHourBar", PRIMARY, dp(2)),
+                                              line("currentHourBar", NOW_LINE, dp(2)),
                                               selection(),
                                               {{"minimumItemHeight", dp(BAR_HEIGHT)}}}));
 }
