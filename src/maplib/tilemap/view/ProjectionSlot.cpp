@@ -30,6 +30,8 @@ void ProjectionSlot::replace(std::shared_ptr<Projection> hook)
     const int depth = _canvas.childIndex(*_hook);
     const double oldRotation = _hook->mapRotation();
     const bool wasShowing = isShowing();
+    // Under a projection the grid is built around a corner of the world, not around what the user sees.
+    _viewport.setAnchorCenter(_map.center());
     _hook->setMap(nullptr, nullptr);
     _hook->removeEventListeners(&_map);
     _canvas.removeChild(*_hook);

@@ -12,6 +12,13 @@ namespace {
 constexpr double FADE_INTERVAL = 2;
 constexpr double FADE_STEP = 0.2;
 
+/// Lets taps through to the map beneath.
+class Snapshot : public Bitmap {
+public:
+    using Bitmap::Bitmap;
+    bool contentContains(QPointF) const override { return false; }
+};
+
 } // namespace
 
 TileLayerAnimator::TileLayerAnimator(TileMap& map)
@@ -22,7 +29,7 @@ TileLayerAnimator::TileLayerAnimator(TileMap& map)
 void TileLayerAnimator::makeBitmap()
 {
     const QRectF view(0, 0, _map.width(), _map.height());
-    _bitmap = _map.addNew<Bitmap>(capture(_map, view, QColor::fromRgba(_map.backgroundColor())));
+    _bitmap = _map.addNew<Snapshot>(capture(_map, view, QColor::fromRgba(_map.backgroundColor())));
     _bitmap->setName(BITMAP_NAME);
 }
 
