@@ -15,8 +15,6 @@ constexpr QPointF SHADOW_OFFSET{4, 3};
 
 PointerBox::PointerBox() : _shadow(addNew<VectorShape>()), _box(addNew<VectorShape>())
 {
-    // A tap on the backdrop is a tap on its window.
-    setPointerEnabled(false);
     _shadow->setEffects({BlurEffect{SHADOW_BLUR, SHADOW_BLUR}});
 }
 

@@ -111,7 +111,13 @@ void PoiWindows::showRollover()
     const MapIcon& icon = *_poi.icon();
     window->modify(centerOf(icon), content, icon.infoWindowAnchor(), icon.getHeight(), _texts.info().isSet());
     window->setOpenerAndShow(&_poi);
-    _poi.onRolloverOpen();
+
+    // A listener that heard the window close may have taken this POI away.
+    if (_poi.map()) {
+        _poi.onRolloverOpen();
+    } else {
+        window->hide();
+    }
 }
 
 void PoiWindows::hideRollover()

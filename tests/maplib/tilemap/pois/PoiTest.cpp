@@ -1,0 +1,178 @@
+#include "PoiFixture.h"
+#include "maplib/tilemap/pois/PinMapIcon.h"
+
+namespace kestrin::maplib {
+namespace {
+
+using testing::ElementsAre;
+
+using Pois = PoiFixture;
+
+TEST_F(Pois, StartAsAPinAtARoundedPosition)
+{
+    LatLng exact;
+    exact.setLatLng(40.1234567, -100.7654321);
+    const Poi poi(exact);
+    EXPECT_EQ(poi.latLng().toString(), "40.123457,-100.765432");
+    EXPECT_TRUE(std::dynamic_pointer_cast<PinMapIcon>(poi.icon()));
+    EXPECT_FALSE(poi.isVisible());
+}
+
+TEST_F(Pois, ArePaintedAtTheirPositionAboveTheirShadow)
+{
+    loadTiles();
+    const auto poi = addPoi({100, 80});
+    EXPECT_EQ(driver.colorAt({90, 70}), ICON_COLOR);
+    EXPECT_EQ(driver.colorAt({109, 89}), ICON_COLOR);
+    EXPECT_EQ(driver.colorAt({112, 93}), 0x000000U);
+    EXPECT_EQ(driver.colorAt({89, 69}), TILE_COLOR);
+
+    poi->setX(30);
+    EXPECT_EQ(poi->icon()->shadow()->position(), QPointF(33, 74));
+}
+
+TEST_F(Pois, KeepTheirPlaceOnAMapThatMoves)
+{
+    const auto early = addPoi({100, 80});
+    map->scrollMap(30, -20);
+    const auto late = addPoi({50, 50});
+    late->setDragOffset(QPointF(-5, 0));
+    late->draw();
+    EXPECT_EQ(shownAt(*early), QPointF(130, 60));
+    EXPECT_EQ(shownAt(*late), QPointF(55, 50));
+
+    map->setZoomLevel(11);
+    EXPECT_EQ(shownAt(*early), map->llToPix(early->latLng()));
+    EXPECT_EQ(shownAt(*late), map->llToPix(late->latLng()) + QPointF(5, 0));
+}
+
+TEST_F(Pois, SortedByLatitudeRunFromNorthToSouth)
+{
+    std::vector<std::shared_ptr<Poi>> pois;
+    for (const double lat : {10, 30, 20, 5, 40, 20}) {
+        map->internalAddPoi(pois.emplace_back(std::make_shared<Poi>(LatLng(lat, 0))),
+                            PoiDepthType::SORT_BY_LAT);
+    }
+    EXPECT_THAT(map->poiLayer().pois(), ElementsAre(pois[4], pois[1], pois[5], pois[2], pois[0], pois[3]));
+    EXPECT_EQ(icons().childIndex(*pois[5]->icon()), 2);
+}
+
+TEST_F(Pois, AReplacingIconTakesOverDepthLabelAndClicks)
+{
+    const auto poi = addPoi();
+    addPoi({50, 50});
+    poi->setLabel("A");
+    const auto former = poi->icon();
+    const auto icon = squareIcon();
+    EventLog log(*poi, PointerEvent::CLICK);
+
+    poi->setIcon(icon);
+    poi->setIcon(poi->icon());
+    EXPECT_EQ(icons().childAt(0), icon);
+    EXPECT_EQ(shadows().childAt(1), icon->shadow());
+    EXPECT_FALSE(former->parent() || former->shadow()->parent());
+    EXPECT_EQ(icon->label(), "A");
+    EXPECT_TRUE(icon->isLabelVisible());
+
+    former->dispatchEvent(PointerEvent(PointerEvent::CLICK));
+    tap(CENTER);
+    EXPECT_EQ(log.take(), "click");
+}
+
+TEST_F(Pois, TheAlternateIconComesBeforeTheDeclutterIcon)
+{
+    const auto poi = addPoi();
+    const auto main = poi->icon();
+    poi->setLabel("B");
+    poi->setDeclutterIcon(squareIcon());
+    poi->setAltIcon(main);
+    poi->setAltIcon(squareIcon());
+
+    poi->setDeclutterStateFlag(true);
+    EXPECT_THAT(icons().children(), ElementsAre(poi->declutterIcon()));
+    poi->setAltStateFlag(true);
+    EXPECT_THAT(icons().children(), ElementsAre(poi->altIcon()));
+    EXPECT_EQ(poi->altIcon()->label(), "B");
+    poi->setAltIcon(nullptr);
+    poi->setDeclutterIcon(nullptr);
+    EXPECT_THAT(icons().children(), ElementsAre(main));
+    EXPECT_THAT(shadows().children(), ElementsAre(main->shadow()));
+
+    EventLog log(*poi, PointerEvent::CLICK);
+    tap(CENTER);
+    EXPECT_EQ(log.take(), "click");
+}
+
+TEST_F(Pois, ShowOnlyInsideTheirZoomWindowWhateverTheirIcon)
+{
+    const auto poi = addPoi();
+    const auto showing = [&] {
+        return std::pair(poi->icon()->isVisible(), poi->icon()->shadow()->isVisible());
+    };
+
+    poi->setMinZoomLevel(11);
+    EXPECT_EQ(showing(), std::pair(false, false));
+    poi->setIcon(squareIcon());
+    EXPECT_EQ(showing(), std::pair(false, false));
+    poi->setAltIcon(squareIcon());
+    poi->setAltStateFlag(true);
+    EXPECT_EQ(showing(), std::pair(false, false));
+
+    map->setZoomLevel(11);
+    poi->setAltStateFlag(false);
+    EXPECT_EQ(showing(), std::pair(true, true));
+    poi->setVisible(false);
+    map->setZoomLevel(12);
+    EXPECT_TRUE(poi->isVisible());
+
+    poi->setMinZoomLevel(19);
+    poi->setMaxZoomLevel(1);
+    EXPECT_EQ(poi->minZoomLevel(), 2);
+    EXPECT_FALSE(poi->isVisible());
+    poi->setMaxZoomLevel(0);
+    EXPECT_TRUE(poi->isVisible());
+}
+
+TEST_F(Pois, RelayThePointerAndTellTheMapOfClicks)
+{
+    const auto poi = addPoi();
+    EventLog log(*poi, PointerEvent::ROLL_OVER, PointerEvent::DOWN, PointerEvent::UP,
+                 PointerEvent::DOUBLE_CLICK, PointerEvent::ROLL_OUT, PoiEvent::DRAGGING, PoiEvent::DRAG_END);
+    log.watch(*map, TileMapEvent::CLICK, TileMapEvent::DOUBLE_CLICK, TileMapEvent::MOVE_START);
+    std::shared_ptr<IShape> clicked;
+    map->addEventListener(TileMapEvent::CLICK, this,
+                          [&](const TileMapEvent& event) { clicked = event.shape(); });
+
+    drag(CENTER, EMPTY_SPOT);
+    EXPECT_EQ(log.take(), "rollOver mouseDown rollOut mouseUp");
+    EXPECT_EQ(shownAt(*poi), CENTER);
+
+    tap(CENTER);
+    EXPECT_EQ(log.take(), "rollOver mouseDown mouseUp tilemapclick");
+    EXPECT_EQ(clicked, poi);
+    driver.click(CENTER);
+    EXPECT_THAT(log.take().split(' '), testing::IsSupersetOf({"tilemapdblclick", "doubleClick"}));
+}
+
+TEST_F(Pois, AListenerMayRemoveTheVeryPoiThatItHears)
+{
+    const auto removeOn = [&](auto type) {
+        const WeakRef<Poi> poi = addPoi(CENTER, "Title", "Text");
+        poi->setDraggable(true);
+        poi->addEventListener(type, this, [&] { map->removeShapes(); });
+        tap(CENTER);
+        driver.move(EMPTY_SPOT);
+        EXPECT_FALSE(poi) << type.text;
+        EXPECT_TRUE(info().isHidden() && rollover().isHidden()) << type.text;
+    };
+    removeOn(PointerEvent::ROLL_OVER);
+    removeOn(PoiEvent::ROLLOVER_OPEN);
+    removeOn(PointerEvent::DOWN);
+    removeOn(PoiEvent::DRAG_END);
+    removeOn(PoiEvent::ROLLOVER_CLOSE);
+    removeOn(PointerEvent::CLICK);
+    removeOn(PoiEvent::INFOWINDOW_OPEN);
+}
+
+} // namespace
+} // namespace kestrin::maplib
