@@ -36,7 +36,9 @@ View::View(KestrinMobileApp& app, const QString& title, TitleBarMode mode)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
     grid->setSpacing(0);
-    grid->addWidget(_content, mode == TitleBarMode::AboveContent ? 1 : 0, 0);
+    const int contentRow = mode == TitleBarMode::AboveContent ? 1 : 0;
+    grid->addWidget(_content, contentRow, 0);
+    grid->setRowStretch(contentRow, 1);
     if (mode != TitleBarMode::Hidden) {
         _titleBar = new TitleBar(title, [this] { goBack(); });
         grid->addWidget(_titleBar, 0, 0, Qt::AlignTop);
