@@ -1,4 +1,5 @@
 #include "Measure.h"
+#include "Memory.h"
 
 #include <QApplication>
 
@@ -6,5 +7,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
-    return kestrin::bench::report({argv + 1, argv + argc}) ? 0 : 1;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return kestrin::bench::runMemoryProbe(arguments) || kestrin::bench::report(arguments) ? 0 : 1;
 }

@@ -52,7 +52,7 @@ void MainView::addBanner()
     auto* banner = addWidget<QWidget>(contentLayout());
     setRole(*banner, "banner");
     auto* row = new QHBoxLayout(banner);
-    row->setContentsMargins(dp(16), dp(16), dp(16), dp(16));
+    row->setContentsMargins(dp(16), dp(12), dp(16), dp(12));
     row->setSpacing(dp(12));
     row->addStretch();
     addWidget<QLabel>(*row)->setPixmap(
@@ -72,7 +72,7 @@ void MainView::addMenu(QVBoxLayout& column)
     grid->setSpacing(dp(8));
     column.addLayout(grid);
     for (const MenuItem& item : MENU_ITEMS) {
-        auto* button = new IconButton(item.name, item.label, app().assetPath() + item.icon, dp(52),
+        auto* button = new IconButton(item.name, item.label, app().assetPath() + item.icon, dp(48),
                                       IconButton::Look::Tile);
         onTap(*button, [this, screen = item.screen] { open(screen); });
         const int place = grid->count();

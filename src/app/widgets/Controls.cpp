@@ -14,6 +14,7 @@ namespace {
 using theme::dp;
 
 constexpr int WIDEST_COLUMN = 560;
+constexpr int PARAGRAPH_GAP = 5;
 
 const char* roleOf(LabelLook look)
 {
@@ -37,7 +38,7 @@ QString richTextOf(const TextRun& run)
                               .arg(font.pixelSize())
                               .arg(font.weight())
                               .arg(QColor(run.format.color.value_or(0)).name());
-    const QString text = run.text.toHtmlEscaped().replace('\n', "<br>");
+    const QString text = run.text.toHtmlEscaped();
     if (run.format.url) {
         return QString(R"(<a href="%1" style="%2">%3</a>)").arg(run.format.url->toHtmlEscaped(), style, text);
     }
@@ -149,9 +150,19 @@ QLabel* addHtmlLabel(QBoxLayout& layout, const QString& name)
 
 void setSimpleHtml(QLabel& label, const QString& html)
 {
-    QString richText;
+    QStringList lines{QString()};
     for (const TextRun& run : parseSimpleHtml(html)) {
-        richText += richTextOf(run);
+        for (const QString& piece : run.text.split('\n')) {
+            lines.last() += piece.isEmpty() ? QString() : richTextOf({piece, run.format});
+            lines.append(QString());
+        }
+        lines.removeLast();
+    }
+    // A little air between the paragraphs tells them from the lines of one that wraps.
+    QString richText;
+    for (const QString& line : lines) {
+        richText += QString(R"(<p style="margin: 0 0 %1px">)").arg(dp(PARAGRAPH_GAP)) +
+                    (line.isEmpty() ? "&nbsp;" : line) + "</p>";
     }
     label.setText(richText);
 }

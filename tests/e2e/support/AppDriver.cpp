@@ -53,7 +53,8 @@ private:
     std::shared_ptr<bool> _token = std::make_shared<bool>();
 };
 
-AppDriver::AppDriver() : _network(std::make_shared<Network>())
+AppDriver::AppDriver(std::optional<QString> platformHost)
+    : _platformHost(platformHost.value_or(service.host())), _network(std::make_shared<Network>())
 {
     platform().http = _network;
     intercept({});
@@ -71,7 +72,7 @@ void AppDriver::launch(int density, QSize size)
     _app.reset();
     platform().density = density;
     _app = std::make_unique<KestrinMobileApp>(
-        maplib::Deployment{.platformHost = service.host(), .key = demo::LocalMapService::KEY});
+        maplib::Deployment{.platformHost = _platformHost, .key = demo::LocalMapService::KEY});
     _app->resize(size.isValid() ? size : phoneSize(density));
     _app->show();
     waitUntil([this] { return _app->isActiveWindow(); });

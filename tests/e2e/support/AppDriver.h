@@ -16,7 +16,8 @@ namespace kestrin::app {
 /// clock, the position sensor and link opening are fakes. An operation that finds nothing to act on raises.
 class AppDriver : public FakePlatform {
 public:
-    AppDriver();
+    /// With a host the app talks to that platform, and the driver's own service stays idle.
+    explicit AppDriver(std::optional<QString> platformHost = std::nullopt);
     ~AppDriver();
 
     /// Starts the app and waits for the main menu. Without a size: 320x480, 480x800 or 640x960.
@@ -82,6 +83,7 @@ private:
     QWidget* findWidget(const QString& name) const;
     void tapAt(QWidget& widget, QPoint point);
 
+    QString _platformHost;
     std::shared_ptr<Network> _network;
     mutable std::mutex _mutex;
     std::vector<demo::Request> _requests;
