@@ -20,6 +20,8 @@ namespace {
 
 constexpr int STAR_WIDTH = 15;
 constexpr QRgb STAR_COLOR = 0x00FF00;
+/// Holds both coordinates on one line.
+constexpr double POSITION_TEXT_WIDTH = 200;
 constexpr int WIDEST_ZOOM = 2;
 constexpr int CLOSEST_ZOOM = 16;
 
@@ -53,6 +55,7 @@ std::shared_ptr<Poi> makeAddressPin(const LatLng& position)
     auto text = std::make_shared<TextField>();
     text->setAutoSize(TextField::AutoSize::Left);
     text->setWordWrap(true);
+    text->setWidth(POSITION_TEXT_WIDTH);
     text->setHtmlText(
         inWindowFont("LatLng: " + formatNumber(position.lat()) + ", " + formatNumber(position.lng())) +
         "\n\n");

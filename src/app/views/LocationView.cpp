@@ -33,7 +33,9 @@ LocationView::LocationView(KestrinMobileApp& app, SearchItem item)
     addLabel(card, _item.name(), LabelLook::Heading, "lblResultName");
     addLabel(card, descriptionOf(_item), LabelLook::Body, "lblAddress");
 
-    _list = addWidget<ItemList>(column, "lstSamples", theme::dp(ACTION_ICON_SIDE),
+    QVBoxLayout& actions = addCard(column);
+    actions.setContentsMargins(theme::dp(4), theme::dp(4), theme::dp(4), theme::dp(4));
+    _list = addWidget<ItemList>(actions, "lstSamples", theme::dp(ACTION_ICON_SIDE),
                                 [this](int index) { _actions.at(size_t(index))(); });
     _list->showAllRows();
     addEntries();

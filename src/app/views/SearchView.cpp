@@ -41,7 +41,7 @@ SearchView::SearchView(KestrinMobileApp& app) : View(app, "Search")
     _term = addInput(form, "txtSearchTerm", "Name of a place");
     addLabel(form, "Near where?", LabelLook::Caption, "lblLocation");
     _origin = addInput(form, "txtSearchOrigin", "Address or \"current location\"");
-    addLabel(form, "Leave the name empty to look up an address.", LabelLook::Detail);
+    addLabel(form, "Without a name, the address is looked up.", LabelLook::Detail);
     addButton(column, "btnSearch", "Search", [this] { doSearch(); });
     _error = addErrorLabel(column);
 }

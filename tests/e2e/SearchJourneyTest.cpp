@@ -1,0 +1,227 @@
+#include "e2e/support/Journey.h"
+#include "maplib/tilemap/InfoWindow.h"
+#include "maplib/tilemap/ShapeCollection.h"
+#include "maplib/tilemap/overlays/CircleOverlay.h"
+#include "maplib/tilemap/pois/MapIcon.h"
+#include "maplib/tilemap/pois/Poi.h"
+#include "runtime/xml/XmlElement.h"
+
+namespace kestrin::app {
+namespace {
+
+using namespace maplib;
+using testing::ElementsAre;
+
+const QString SEARCH_FAILED = "An error occurred, please verify the information and try your search again.";
+const QString NO_SENSOR = "GPS is not supported or enabled on this device.";
+
+class SearchJourney : public Journey {
+protected:
+    void openSearch()
+    {
+        start();
+        openMap();
+        tap("imgSearch");
+    }
+
+    void fillIn(const QString& term, const QString& origin)
+    {
+        type("txtSearchTerm", term);
+        type("txtSearchOrigin", origin);
+    }
+
+    void search(const QString& term, const QString& origin)
+    {
+        fillIn(term, origin);
+        tap("btnSearch");
+    }
+
+    void answerWith(const demo::Response& response)
+    {
+        intercept([response](const demo::Request& request) {
+            const bool asked = request.path.contains("/search/") || request.path.contains("/geocoding/");
+            return asked ? std::optional(response) : std::nullopt;
+        });
+    }
+
+    XmlElement lastSearch() const
+    {
+        return XmlElement::parse(requests("/radius").at(requests("/radius").size() - 1).body);
+    }
+
+    template <class Kind>
+    std::vector<std::shared_ptr<Kind>> shown() const
+    {
+        const auto collection = map().getShapeCollection("searchShapeCollection");
+        return collection ? collection->getAll<Kind>() : std::vector<std::shared_ptr<Kind>>();
+    }
+
+    /// Touches the head of a pin, which stands above its position.
+    void tapPin(const Poi& pin)
+    {
+        tapOnStage(map().llToPix(pin.latLng()) - QPointF(0, pin.icon()->height() * 0.7));
+    }
+};
+
+TEST_F(SearchJourney, FindsPlacesShowsThemOnTheMapAndCallsAndMailsOne)
+{
+    openSearch();
+    search("pizza", "Current Location");
+    ASSERT_EQ(screen().title(), "Search Results");
+    EXPECT_EQ(lastSearch().numberAt("origin/latLng/lat"), demo::LocalMapService::CAMPUS.lat);
+    const QStringList places = rowsOf("lstResults");
+    ASSERT_GT(places.size(), 1);
+    EXPECT_TRUE(map().displayedPois().empty());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("btnMap");
+        ASSERT_EQ(map().displayedPois().size(), places.size());
+        EXPECT_EQ(shown<CircleOverlay>().at(0)->radius(), 3);
+        tapPin(*shown<Poi>().back());
+        EXPECT_EQ(map().infoWindow()->getOpener(), shown<Poi>().back().get());
+        EXPECT_TRUE(map().infoWindow()->isVisible());
+        back();
+    }
+
+    back();
+    EXPECT_EQ(textOf("txtSearchOrigin"), "Current Location");
+    search("O'Malley", "Kestrin");
+    tapRow("lstResults", "O'Malley");
+    EXPECT_TRUE(textOf("lblAddress").endsWith(" mi from search location"));
+    const QString digits = rowsOf("lstSamples").value(3).remove("Call ").remove('.').trimmed();
+    tapRow("lstSamples", "Call");
+    tapRow("lstSamples", "Email Information");
+    ASSERT_EQ(openedLinks.size(), 2);
+    EXPECT_EQ(openedLinks[0].remove('-'), "tel:" + digits.left(10));
+    EXPECT_TRUE(openedLinks[1].startsWith("mailto:?subject=Location%20Information&body=O%27Malley"));
+
+    tapRow("lstSamples", "View on Map");
+    EXPECT_EQ(map().displayedPois().size(), 1);
+    EXPECT_TRUE(shown<CircleOverlay>().empty());
+    EXPECT_EQ(map().zoom(), 16);
+}
+
+TEST_F(SearchJourney, LooksUpAnAddressAndHandsItToTheDirections)
+{
+    openSearch();
+    search("", "Main Street");
+    const qsizetype towns = rowsOf("lstResults").size();
+    EXPECT_GT(towns, 1);
+    tap("btnMap");
+    EXPECT_EQ(map().displayedPois().size(), towns);
+    back();
+    back();
+
+    search("", "38.14,-98.43");
+    EXPECT_TRUE(map().displayedPois().empty());
+    tapRow("lstResults", "Kestrin, ");
+    const QString position = textOf("lblAddress").section("\nLatLng: ", 1);
+    EXPECT_LT(LatLng::fromString(position).arcDistance({38.14, -98.43}), 0.2);
+    EXPECT_THAT(rowsOf("lstSamples"), ElementsAre("View on Map", "Directions To Here", "Directions From Here",
+                                                  "Email Information"));
+
+    tapRow("lstSamples", "Directions To Here");
+    EXPECT_EQ(textOf("txtFromAddress"), "");
+    EXPECT_EQ(textOf("txtToAddress"), "latlng " + position);
+}
+
+TEST_F(SearchJourney, AFailureShowsItsTextAndKeepsWhatWasTyped)
+{
+    openSearch();
+    const auto expectFailure = [this] {
+        for (const QString term : {"pizza", ""}) {
+            fillIn(term, "Kestrin");
+            EXPECT_EQ(textOf("lblError"), "");
+            tap("btnSearch");
+            EXPECT_EQ(textOf("lblError"), SEARCH_FAILED);
+            EXPECT_EQ(textOf("txtSearchTerm"), term);
+            EXPECT_FALSE(isBusy());
+        }
+    };
+    for (const demo::Response& response :
+         {demo::Response{.status = 503}, demo::Response{.body = "<r><info>"},
+          demo::Response{.body = "<r><info><statusCode>error</statusCode></info></r>"}}) {
+        answerWith(response);
+        expectFailure();
+    }
+    intercept({});
+    service.setListening(false);
+    expectFailure();
+
+    service.setListening(true);
+    search("x' OR N LIKE '", "Kestrin");
+    EXPECT_EQ(textOf("lblError"), "Error\n\nNo results were found.");
+}
+
+TEST_F(SearchJourney, AnAnswerAfterTheUserLeftIsIgnored)
+{
+    openSearch();
+    service.holdAnswers("/search");
+    fillIn("pizza", "Kestrin");
+    tapWithoutWaiting("btnSearch");
+    waitUntil([this] { return !requests("/radius").empty(); });
+    EXPECT_TRUE(isBusy());
+    tapWithoutWaiting("btnConfig");
+    service.releaseAnswers();
+    back();
+    EXPECT_EQ(screen().title(), "Search");
+    EXPECT_EQ(textOf("txtSearchTerm"), "pizza");
+    EXPECT_FALSE(isBusy());
+}
+
+TEST_F(SearchJourney, TheCurrentLocationNeedsASensorAndAFix)
+{
+    start();
+    tap("btnMap");
+    tap("imgSearch");
+    search("", "currentlocation");
+    EXPECT_EQ(textOf("lblError"), SEARCH_FAILED);
+    sensor.report(38.1, -98.4, 10);
+    tap("btnSearch");
+    EXPECT_EQ(screen().title(), "Where is Kestrin Campus?");
+    EXPECT_EQ(map().displayedPois().at(0)->latLng(), LatLng(38.1, -98.4));
+
+    sensor.supported = false;
+    openSearch();
+    search("", "current location");
+    EXPECT_EQ(textOf("lblError"), NO_SENSOR);
+    search("pizza", "current location");
+    EXPECT_EQ(lastSearch().numberAt("origin/latLng/lng"), map().center().lng());
+    EXPECT_EQ(screen().title(), "Search Results");
+}
+
+TEST_F(SearchJourney, ServiceTextsStayPlainAndDistancesKeepTheUnitOfTheirSearch)
+{
+    openSearch();
+    app().settings.distanceUnit = DistanceUnits::KILOMETERS;
+    app().settings.searchRadius = 7;
+    app().settings.searchShowOrigin = true;
+    answerWith({.body = "<r><info/><search><origin><lat>38</lat><lng>-98</lng></origin><searchResults>"
+                        "<hit><name>&lt;b&gt;Inn</name><distance>2</distance><fields><N>&lt;b&gt;Inn</N>"
+                        "<City>A&amp;B</City><Lat>38.01</Lat><Lng>-98</Lng></fields></hit>"
+                        "<hit><name>Nowhere</name><fields><Lat>north</Lat><Lng>-98</Lng></fields></hit>"
+                        "</searchResults></search></r>"});
+    search("inn", "Kestrin");
+    EXPECT_EQ(lastSearch().textAt("options/units"), "k");
+    app().settings.distanceUnit = DistanceUnits::MILES;
+
+    tap("btnMap");
+    const auto pins = shown<Poi>();
+    ASSERT_EQ(pins.size(), 2);
+    EXPECT_EQ(pins[0]->infoWindowTitleText(), "Search Origin");
+    EXPECT_EQ(pins[1]->infoWindowTitleText(), "&lt;b&gt;Inn");
+    EXPECT_EQ(pins[1]->infoContent().text(), "<font face='Arial' color='#000000' size='12'>\nA&amp;B,  \n\n"
+                                             "Phone:     \n\nDistance: 2.00 km</font>\n\n");
+    EXPECT_EQ(shown<CircleOverlay>().at(0)->radius(), 7);
+    EXPECT_EQ(shown<CircleOverlay>().at(0)->radiusUnit(), DistanceUnits::KILOMETERS);
+    back();
+
+    tapRow("lstResults", "<b>Inn");
+    EXPECT_EQ(textOf("lblAddress"), "A&B\n\n2.00 km from search location");
+    back();
+    tapRow("lstResults", "Nowhere");
+    EXPECT_THAT(rowsOf("lstSamples"), ElementsAre("Email Information"));
+}
+
+} // namespace
+} // namespace kestrin::app
