@@ -109,7 +109,7 @@ TEST_F(RealWindow, GoesFromTheMenuToAMapWithTilesAndExitsCleanly)
         return color.red() > 120 && color.blue() > color.red() + 40;
     };
 
-    const QRect mapButton(30, 105, 70, 70);
+    const QRect mapButton(20, 95, 120, 80);
     ASSERT_TRUE(shows(mapButton, isMapIconGreen));
     click(mapButton.center());
     const QRect gulfAndPacific(0, 420, 320, 150);

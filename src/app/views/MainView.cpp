@@ -32,7 +32,8 @@ constexpr std::array MENU_ITEMS{
     MenuItem{"btnContacts", "Contacts", "contacts.png", Screen::Contacts},
     MenuItem{"btnAbout", "About", "about.png", Screen::About},
 };
-constexpr int MENU_COLUMNS = 3;
+/// The height that the banner and three rows of buttons need.
+constexpr int TALL_MENU_HEIGHT = 410;
 
 } // namespace
 
@@ -42,9 +43,9 @@ MainView::MainView(KestrinMobileApp& app)
     addBanner();
     QVBoxLayout& column = addScrollingColumn(contentLayout());
     addMenu(column);
-    QLabel* taInfo = addHtmlLabel(column, "taInfo");
-    taInfo->setContentsMargins(dp(4), 0, dp(4), 0);
-    setSimpleHtml(*taInfo, mainMenuText(platform().density < 240 ? 16 : 12));
+    _taInfo = addHtmlLabel(column, "taInfo");
+    _taInfo->setContentsMargins(dp(4), 0, dp(4), 0);
+    setSimpleHtml(*_taInfo, mainMenuText(platform().density < 240 ? 16 : 12));
 }
 
 void MainView::addBanner()
@@ -68,16 +69,32 @@ void MainView::addBanner()
 
 void MainView::addMenu(QVBoxLayout& column)
 {
-    auto* grid = new QGridLayout;
-    grid->setSpacing(dp(8));
-    column.addLayout(grid);
+    _menu = new QGridLayout;
+    _menu->setSpacing(dp(8));
+    column.addLayout(_menu);
     for (const MenuItem& item : MENU_ITEMS) {
         auto* button = new IconButton(item.name, item.label, app().assetPath() + item.icon, dp(48),
                                       IconButton::Look::Tile);
         onTap(*button, [this, screen = item.screen] { open(screen); });
-        const int place = grid->count();
-        grid->addWidget(button, place / MENU_COLUMNS, place % MENU_COLUMNS);
+        _buttons.push_back(button);
     }
+    arrangeMenu(3);
+}
+
+void MainView::arrangeMenu(int columns)
+{
+    int place = 0;
+    for (QWidget* button : _buttons) {
+        _menu->removeWidget(button);
+        _menu->addWidget(button, place / columns, place % columns);
+        ++place;
+    }
+}
+
+void MainView::resizeEvent(QResizeEvent*)
+{
+    const int room = height() - _taInfo->heightForWidth(width());
+    arrangeMenu(height() > width() && room >= dp(TALL_MENU_HEIGHT) ? 2 : 3);
 }
 
 } // namespace kestrin::app

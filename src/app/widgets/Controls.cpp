@@ -89,6 +89,7 @@ QVBoxLayout& addScrollingColumn(QBoxLayout& layout)
 
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(dp(12), dp(12), dp(12), dp(12));
+    row->setSpacing(0);
     row->addStretch();
     auto* holder = new QWidget;
     holder->setMaximumWidth(dp(WIDEST_COLUMN));
@@ -102,7 +103,7 @@ QVBoxLayout& addScrollingColumn(QBoxLayout& layout)
     auto* column = new QVBoxLayout;
     column->setSpacing(dp(10));
     outer->addLayout(column);
-    outer->addStretch(1);
+    outer->addStretch();
     return *column;
 }
 

@@ -58,8 +58,8 @@ void IconButton::paintEvent(QPaintEvent*)
     painter.setPen(QColor(theme::TEXT));
     if (_look == Look::Tile) {
         painter.setFont(theme::font(13, QFont::Medium));
-        painter.drawText(rect().adjusted(0, dp(PADDING) + _side, 0, -dp(PADDING / 2.0)), Qt::AlignCenter,
-                         text());
+        painter.drawText(QRectF(0, iconCenter().y() + _side / 2.0, width(), dp(TILE_LABEL_HEIGHT)),
+                         Qt::AlignHCenter | Qt::AlignBottom, text());
     } else if (_look == Look::Row) {
         painter.setFont(theme::font(16));
         painter.drawText(rect().adjusted(dp(2 * PADDING) + _side, 0, 0, 0), Qt::AlignVCenter, text());
@@ -81,8 +81,8 @@ void IconButton::paintBackground(QPainter& painter) const
 
 QPointF IconButton::iconCenter() const
 {
-    const double inset = dp(PADDING) + _side / 2.0;
-    return {_look == Look::Row ? inset : width() / 2.0, _look == Look::Tile ? inset : height() / 2.0};
+    const int labelBelow = _look == Look::Tile ? dp(TILE_LABEL_HEIGHT) : 0;
+    return {_look == Look::Row ? dp(PADDING) + _side / 2.0 : width() / 2.0, (height() - labelBelow) / 2.0};
 }
 
 } // namespace kestrin::app
