@@ -58,6 +58,7 @@ SMZoomControl::SMZoomControl(int width)
       _tooltip(addNew<Tooltip>())
 {
     setPlacement(MapCornerPlacement(MapCorner::TOP_RIGHT, {38, 125}));
+    setCacheAsBitmap(true);
 }
 
 void SMZoomControl::initialize(TileMap& map)
