@@ -52,6 +52,8 @@ std::shared_ptr<DisplayObject> likenessOf(const DisplayObject& object)
 MapIcon::MapIcon()
 {
     setCacheAsBitmap(true);
+    // A tap on a fetched picture or a label is a tap on the icon.
+    setPointerChildren(false);
 }
 
 void MapIcon::setImage(std::shared_ptr<DisplayObject> image, double width, double height, bool recalcAnchors)
