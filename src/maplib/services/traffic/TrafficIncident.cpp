@@ -14,6 +14,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace kestrin::maplib {
 
 namespace {
@@ -41,6 +43,15 @@ QString timeText(const std::optional<QDateTime>& time)
     const QDateTime local = time->toLocalTime();
     const bool isToday = local.date() == QDateTime::fromMSecsSinceEpoch(platform().clock->wallTime()).date();
     return QLocale::c().toString(local, isToday ? "'Today at' h:mm AP" : "MMM d yyyy 'at' h:mm AP");
+}
+
+/// Room for a window's bold title and for the half of the close button that lies beside it.
+double mobileWidthFor(const QString& title)
+{
+    TextField field;
+    field.setAutoSize(TextField::AutoSize::Left);
+    field.setHtmlText("<b>" + title + "</b>");
+    return std::ceil(field.width() + MOBILE_CLOSE_BUTTON_WIDTH / 2);
 }
 
 /// An empty value for an index outside the list.
@@ -85,9 +96,12 @@ std::shared_ptr<Poi> TrafficIncident::buildPoi(const LatLng& position, TrafficPo
         poi->setRolloverContent(escapeHtml(_shortDesc.value_or("")));
         poi->setMaxInfoWindowWidth(config.maxInfoWindowWidth);
     }
-    poi->setInfoWindowTitleText("<font color='#51214D' size='16'>" + entryAt(config.typeText, _type) +
-                                " - Expect Some Delays</font>");
-    const auto content = makeWindowText(contentHtml(), config.maxInfoWindowWidth);
+    const QString title =
+        "<font color='#51214D' size='16'>" + entryAt(config.typeText, _type) + " - Expect Some Delays</font>";
+    poi->setInfoWindowTitleText(title);
+    // A window takes the width of its content, and cuts a title that is wider.
+    const double width = Config::IS_MOBILE ? mobileWidthFor(title) : config.maxInfoWindowWidth;
+    const auto content = makeWindowText(contentHtml(), width);
     zoomOnLink(*content, *poi, LINK_ZOOM);
     poi->setInfoContent(content);
     return poi;
