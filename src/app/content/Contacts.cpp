@@ -5,7 +5,7 @@ namespace kestrin::app {
 
 School schoolDetails()
 {
-    return {"Kestrin School", "100 Campus Drive, Kestrin", "Open Monday to Friday, 7:30 to 4:00"};
+    return {"Kestrin School", "281 School Drive, Kestrin", "Open Monday to Friday, 7:30 to 4:00"};
 }
 
 std::vector<Contact> employees()
