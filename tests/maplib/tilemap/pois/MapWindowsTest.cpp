@@ -72,7 +72,7 @@ TEST_F(MapWindows, ShortenedTextStaysEscapedAndTakesNoTime)
     openInfo(markupLookalike, "Text");
     openRollover(markupLookalike);
 
-    EXPECT_LT(stopwatch.elapsed(), 10'000);
+    EXPECT_LT(stopwatch.elapsed(), 3000);
     for (const TextField* field : {&info().titleField(), &rollover().contentField()}) {
         EXPECT_TRUE(field->text().startsWith("<b>x<b>x") && field->text().endsWith("..."));
         EXPECT_LE(field->textWidth(), 270);
