@@ -19,10 +19,10 @@ QString formatDistance(double distance, maplib::DistanceUnits unit)
     return formatFixed(distance, 2) + (unit == maplib::DistanceUnits::MILES ? " mi" : " km");
 }
 
-QRgb colorNamed(const QString& name)
+QRgb colorNamed(const QString& name, QRgb fallback)
 {
     static const QHash<QString, QRgb> COLORS{{"blue", 0x0000EE}, {"red", 0xFC0000}, {"yellow", 0xFFFF00}};
-    return COLORS.value(name);
+    return COLORS.value(name, fallback);
 }
 
 void widenPinForDensity(maplib::Poi& poi)

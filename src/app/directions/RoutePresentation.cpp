@@ -18,7 +18,6 @@ void applyRouteSettings(const Settings& settings, Directions& client)
 {
     static const QMap<QString, QString> LOCALES{
         {"English", "en_US"}, {"Spanish", "es_ES"}, {"German", "de_DE"}};
-    static const QMap<QString, QRgb> COLORS{{"blue", 0x0000EE}, {"red", 0xFC0000}, {"yellow", 0xFFFF00}};
 
     DirectionsOptions& options = client.options();
     options.routeType = settings.directionsType;
@@ -27,7 +26,7 @@ void applyRouteSettings(const Settings& settings, Directions& client)
     options.locale = LOCALES.value(settings.directionsLanguage, options.locale);
 
     QRgb& color = client.ribbonProperties().color;
-    color = COLORS.value(settings.directionsRibbonColor, color);
+    color = colorNamed(settings.directionsRibbonColor, color);
     client.setStopTextType(settings.directionsPoiText);
 }
 
