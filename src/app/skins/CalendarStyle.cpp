@@ -118,7 +118,7 @@ void declareMonthView(StyleSheet& sheet)
                                                selection(),
                                                {{"itemHeight", dp(BAR_HEIGHT)},
                                                 {"itemPaddingTop", dp(CELL_HEADER_HEIGHT)},
-                                                {"itemPaddingBottom", dp(13) + 8}}}));
+                                                {"itemPaddingBottom", dp(12) + 8}}}));
     sheet.declareClass("MonthDayCellMobile",
                        all({fill("dayCellHeaderBackground", BACKGROUND, 0.5, "Down"),
                             text(11, TEXT, "bold"),
