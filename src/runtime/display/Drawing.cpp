@@ -5,6 +5,7 @@
 #include "runtime/display/Geometry.h"
 
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 
@@ -27,15 +28,40 @@ bool isNearSegment(QPointF point, QPointF from, QPointF to, double distance)
     return QPointF::dotProduct(gap, gap) <= distance * distance;
 }
 
-/// A line of odd width is crisp along the middle of pixels, one of even width along their edges.
+/// Moves the upright and level edges of a path to where a line of that width is crisp: the middle of pixels
+/// for an odd width, their edges for an even one. Rounding the other points would only make curves lumpy.
 QPainterPath onWholePixels(QPainterPath path, double width)
 {
+    QSet<double> uprights;
+    QSet<double> levels;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPainterPath::Element from = path.elementAt(i - 1);
+        const QPainterPath::Element to = path.elementAt(i);
+        if (from.x == to.x) {
+            uprights.insert(to.x);
+        }
+        if (from.y == to.y) {
+            levels.insert(to.y);
+        }
+    }
+
     const double offset = toInt(std::round(width)) % 2 == 0 ? 0 : 0.5;
+    const auto hinted = [offset](double value, const QSet<double>& edges) {
+        return (edges.contains(value) ? std::round(value) : value) + offset;
+    };
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
-        path.setElementPositionAt(i, std::round(element.x) + offset, std::round(element.y) + offset);
+        path.setElementPositionAt(i, hinted(element.x, uprights), hinted(element.y, levels));
     }
     return path;
+}
+
+/// A fill goes where its outline goes, so that no seam opens between them.
+void paintFill(QPainter& painter, const QPainterPath& path, const QBrush& fill,
+               const std::optional<LineStyle>& outline)
+{
+    const bool hinted = outline && outline->pixelHinting;
+    painter.fillPath(hinted ? onWholePixels(path, widthOf(*outline)) : path, fill);
 }
 
 void paintLine(QPainter& painter, const QPainterPath& path, const LineStyle& style)
@@ -127,7 +153,7 @@ void Drawing::beginFill(const QBrush& brush)
 {
     endFill();
     _fill = _figures.size();
-    _figures.push_back({.fill = brush});
+    _figures.push_back({.fill = brush, .outline = _lineStyle});
     // The outline has to lie above its fill, so it starts a figure of its own.
     _line.reset();
     moveTo(_pen);
@@ -264,7 +290,7 @@ void Drawing::paint(QPainter& painter) const
     }
     for (const Figure& figure : _figures) {
         if (!figure.line) {
-            painter.fillPath(figure.path, figure.fill);
+            paintFill(painter, figure.path, figure.fill, figure.outline);
         } else if (figure.line->alpha > 0) {
             paintLine(painter, figure.path, *figure.line);
         }

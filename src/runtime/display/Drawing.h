@@ -56,6 +56,8 @@ private:
     struct Figure {
         QPainterPath path;
         QBrush fill;
+        /// The line style that a fill was begun under.
+        std::optional<LineStyle> outline;
         std::optional<LineStyle> line;
         mutable std::optional<QList<QPolygonF>> polylines;
 

@@ -16,7 +16,7 @@ struct LineStyle {
     double width = 1;
     QRgb color = 0x000000;
     double alpha = 1;
-    /// Puts the line's points on whole pixels, so that straight edges are crisp.
+    /// Puts the line's upright and level edges on whole pixels, so that they are crisp.
     bool pixelHinting = false;
     /// Whether the width grows with the object's scale.
     bool scales = true;

@@ -1,0 +1,119 @@
+#include "maplib/tilemap/pois/PinMapIcon.h"
+
+#include "maplib/Config.h"
+#include "maplib/tilemap/pois/MapIconText.h"
+#include "maplib/tilemap/pois/SearchPinMapIcon.h"
+#include "runtime/display/Bitmap.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin::maplib {
+namespace {
+
+QColor colorAt(const MapIcon& icon, QPoint point)
+{
+    return capture(icon, {0, 0, 100, 100}).pixelColor(point);
+}
+
+TEST(PinMapIcon, PointsWithItsTipAtEveryWidth)
+{
+    const struct {
+        double width;
+        bool tail;
+        QSizeF size;
+        QPointF anchor;
+        double windowY;
+        QRectF shadow;
+    } cases[] = {
+        {32, true, {32, 45}, {-16, -45}, -16, {14.4, 39.2, 41.6, 11.2}},
+        {48, true, {48, 68}, {-24, -68}, -24, {21.6, 58.8, 62.4, 16.8}},
+        {20, true, {20, 28}, {-10, -28}, -10, {9, 24.5, 26, 7}},
+        {32.5, true, {33, 46}, {-16.5, -46}, -16, {14.625, 39.8125, 42.25, 11.375}},
+        {32, false, {32, 32}, {-16, -32}, -16, {14.4, 23.04, 41.6, 11.2}},
+    };
+    for (const auto& row : cases) {
+        PinMapIcon pin;
+        pin.setIconWidth(row.width);
+        pin.setUseIconTail(row.tail);
+        EXPECT_EQ(QSizeF(pin.width(), pin.height()), row.size);
+        EXPECT_EQ(pin.anchorOffset(), row.anchor);
+        EXPECT_EQ(pin.infoWindowAnchor(), QPointF(0, row.windowY));
+        EXPECT_EQ(pin.childAt(0)->boundsIn(&pin), row.shadow);
+    }
+}
+
+TEST(PinMapIcon, PaintsItsHeadDotTailAndShadowAsTheyAreSwitched)
+{
+    constexpr QPoint DOT(16, 16), HEAD(25, 22), TAIL(16, 38), SHADOW(35, 45);
+    PinMapIcon pin;
+    EXPECT_EQ(colorAt(pin, DOT), Qt::white);
+    EXPECT_EQ(colorAt(pin, HEAD), QColor(0x72396D));
+    EXPECT_EQ(colorAt(pin, TAIL).alpha(), 255);
+    EXPECT_NEAR(colorAt(pin, SHADOW).alphaF(), 0.3, 0.05);
+
+    pin.setGradientBaseColors({0x00FF00, 0x00FF00, 0xFF0000});
+    pin.setUseInnerCircle(false);
+    pin.setUseShadow(false);
+    pin.setUseIconTail(false);
+    EXPECT_EQ(colorAt(pin, DOT).rgb(), QColor(Qt::green).rgb());
+    EXPECT_EQ(colorAt(pin, TAIL).alpha(), 0);
+    EXPECT_EQ(colorAt(pin, {40, 28}).alpha(), 0);
+
+    pin.setCircleColor(0xFF0000);
+    pin.setUseInnerCircle(true);
+    EXPECT_EQ(colorAt(pin, DOT), Qt::red);
+}
+
+TEST(PinMapIcon, TakesTheWidthAskedForOnlyOnADesktopBuild)
+{
+    Config::reset({.mobile = false});
+    PinMapIcon pin(48);
+    pin.setUseInnerCircle(false);
+    pin.setLabel("Gate");
+    EXPECT_EQ(pin.clone()->width(), 48);
+
+    Config::reset();
+    const auto clone = std::dynamic_pointer_cast<PinMapIcon>(pin.clone());
+    EXPECT_EQ(clone->width(), 32);
+    EXPECT_TRUE(clone->useInnerCircle());
+    EXPECT_EQ(clone->label(), "Gate");
+}
+
+TEST(SearchPinMapIcon, HasItsHeadOnThePointAndALongerTail)
+{
+    SearchPinMapIcon pin;
+    EXPECT_EQ(QSizeF(pin.width(), pin.height()), QSizeF(20, 28));
+    EXPECT_EQ(pin.anchorOffset(), QPointF(-10, -10));
+    EXPECT_EQ(colorAt(pin, {10, 29}).alpha(), 255);
+
+    pin.setSize(48, 0);
+    EXPECT_EQ(std::dynamic_pointer_cast<SearchPinMapIcon>(pin.clone())->anchorOffset(), QPointF(-24, -24));
+}
+
+TEST(MapIconText, FitsOneOrTwoCharactersToThePinsHead)
+{
+    const struct {
+        QString text;
+        QSizeF pin;
+        QString shown;
+        double size;
+        QRectF field;
+    } cases[] = {
+        {"A", {32.9, 45.7}, "A", 13, {9.5, 5.76, 16, 22.5}},
+        {"AB", {32, 45}, "AB", 13, {3.25, 5.76, 32, 22.5}},
+        {"A", {48, 68}, "A", 20, {14, 8.64, 24, 34}},
+        {"123", {48, 68}, "12", 19, {4.75, 8.82, 48, 34}},
+    };
+    for (const auto& row : cases) {
+        MapIconText text("", row.pin.width(), row.pin.height());
+        text.update(row.text);
+        EXPECT_EQ(text.text(), row.shown);
+        EXPECT_EQ(text.characterSize(), row.size);
+        EXPECT_EQ(text.textFormat().bold, row.shown.size() == 1);
+        EXPECT_EQ(text.localBounds(), row.field);
+    }
+}
+
+} // namespace
+} // namespace kestrin::maplib
