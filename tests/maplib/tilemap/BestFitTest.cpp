@@ -45,6 +45,30 @@ TEST_F(BestFit, KeepsNearbyPinsInViewFromAFarZoom)
     EXPECT_EQ(map->center(), LatLng(38.01, -98.37));
 }
 
+TEST_F(BestFit, PutsEveryPinInsideTheMarginAtTheClosestSuchLevel)
+{
+    constexpr int MARGIN = 60;
+    const QRectF withinMargin(QPointF(MARGIN, MARGIN), QPointF(400 - MARGIN, 300 - MARGIN));
+    const auto allInside = [this](const std::vector<LatLng>& pins, const QRectF& area) {
+        return std::ranges::all_of(pins, [&](const LatLng& pin) { return area.contains(map->llToPix(pin)); });
+    };
+    map->setBestFitMargin(MARGIN);
+    const std::vector<std::vector<LatLng>> cases{
+        {{40, -100}, {40.2, -99.6}}, {{40.05, -100}, {39.95, -100.01}}, {{45, -110}, {35, -90}, {41, -100}}};
+    for (const auto& pins : cases) {
+        SCOPED_TRACE(pins.front().toString().toStdString());
+        map->removeShapes();
+        for (const LatLng& pin : pins) {
+            map->addShape(std::make_shared<Poi>(pin));
+        }
+        map->bestFit();
+        // A pixel either way for the cut centre.
+        EXPECT_TRUE(allInside(pins, withinMargin.adjusted(-1, -1, 1, 1)));
+        map->zoomIn();
+        EXPECT_FALSE(allInside(pins, withinMargin.adjusted(1, 1, -1, -1)));
+    }
+}
+
 TEST_F(BestFit, KeepingTheCentreMakesRoomOnBothSides)
 {
     map->bestFitLL(LatLngCollection{{40, -99.9}, {40, -99.8}}, true);

@@ -1,5 +1,6 @@
 #include "maplib/tilemap/ProviderLayer.h"
 #include "maplib/tilemap/TileLayerCollection.h"
+#include "maplib/tilemap/view/MapTypes.h"
 #include "support/MapTest.h"
 
 namespace kestrin::maplib {
@@ -14,6 +15,15 @@ protected:
             ids << dynamic_cast<const TileLayer&>(*child).layerId();
         }
         return ids.join(' ');
+    }
+
+    /// A built-in layer that wishes to be seen or not.
+    template <class Layer>
+    std::shared_ptr<TileLayer> builtIn(bool wished = true) const
+    {
+        auto layer = std::make_shared<Layer>(*map);
+        layer->setVisible(wished);
+        return layer;
     }
 
     std::shared_ptr<TileLayer> customLayer(const QString& id, int zindex) const
@@ -56,6 +66,26 @@ TEST_F(Layers, EachSwitchLeavesItsStackAndTellsOfIt)
             EXPECT_EQ(stack(), row.stack);
             EXPECT_EQ(map->mapType(), row.to);
         }
+    }
+}
+
+TEST_F(Layers, TheTypeIsReadBackFromTheStack)
+{
+    const std::vector<std::pair<TileLayers, QString>> cases{
+        {{builtIn<OSMMapLayer>()}, "map"},
+        {{builtIn<ZVSatLayer>()}, "sat"},
+        {{builtIn<OSMNoneLayer>()}, "none"},
+        {{builtIn<ZVHybLayer>()}, "custom"},
+        {{builtIn<ZVSatLayer>(), builtIn<ZVHybLayer>()}, "hyb"},
+        {{builtIn<ZVSatLayer>(), builtIn<ZVHybLayer>(false)}, "sat"},
+        {{builtIn<ZVSatLayer>(false), builtIn<ZVHybLayer>()}, "custom"},
+        {{builtIn<ZVSatLayer>(), builtIn<OSMHybLayer>()}, "custom"},
+        {{builtIn<ZVHybLayer>(), builtIn<ZVSatLayer>()}, "custom"},
+        {{builtIn<ZVMapLayer>(), builtIn<ZVSatLayer>(), builtIn<ZVHybLayer>()}, "custom"},
+        {{customLayer("streets", 1)}, "map"},
+        {{builtIn<ZVMapLayer>(), customLayer("streets", 1)}, "custom"}};
+    for (size_t row = 0; row < cases.size(); ++row) {
+        EXPECT_EQ(mapTypeOf(TileLayerCollection(cases[row].first)), cases[row].second) << "row " << row;
     }
 }
 

@@ -57,6 +57,8 @@ TEST_F(Printing, ThePictureHasTheAskedSizeAndOnlyThePrintableControls)
     EXPECT_FALSE(hidden->isVisible());
 
     EXPECT_EQ(map->getPrintableBitmap(1000, 100, true).size(), QSize(115, 100));
+    // The width is kept whenever the height that goes with it fits: 116 * 475 / 550 is 100.18.
+    EXPECT_EQ(map->getPrintableBitmap(116, 100, true).size(), QSize(116, 100));
     EXPECT_EQ(map->getPrintableBitmap(400, 400, false).size(), QSize(400, 400));
 }
 

@@ -14,6 +14,17 @@ namespace {
 
 const QString MENU_CAPTION = "Print Map";
 
+/// The wanted width, and the height that keeps the view's proportions, unless that height is too great:
+/// then the wanted height and the width that goes with it. Whole pixels, cut.
+QSize proportionalSize(QSize view, QSize wanted)
+{
+    const qint64 height = qint64(wanted.width()) * view.height() / view.width();
+    if (height > wanted.height()) {
+        return {int(qint64(wanted.height()) * view.width() / view.height()), wanted.height()};
+    }
+    return {wanted.width(), int(height)};
+}
+
 } // namespace
 
 bool MapPrinter::offersMenuItem() const
@@ -78,7 +89,7 @@ QImage MapPrinter::picture(QSize size, bool keepProportions) const
         control->setVisible(true);
     }
 
-    QImage scaled = snapshot.scaled(keepProportions ? view.scaled(size, Qt::KeepAspectRatio) : size,
+    QImage scaled = snapshot.scaled(keepProportions ? proportionalSize(view, size) : size,
                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(1);
     return scaled;

@@ -1,6 +1,9 @@
 #include "maplib/tilemap/CursorManager.h"
 
 #include "maplib/tilemap/controls/SMZoomControl.h"
+#include "maplib/tilemap/pois/MapIcon.h"
+#include "maplib/tilemap/pois/Poi.h"
+#include "runtime/display/VectorShape.h"
 #include "support/MapTest.h"
 
 namespace kestrin::maplib {
@@ -46,6 +49,28 @@ TEST_F(Cursors, TheSystemPointerIsBackOverAControlAndWhenTheMapLeaves)
     EXPECT_FALSE(showsSystemPointer());
     map->removeFromParent();
     EXPECT_TRUE(showsSystemPointer());
+}
+
+TEST_F(Cursors, OverAPoiTheSystemPointerShowsOnlyWhileRolloversAreOn)
+{
+    deliver("/grab.png", OPEN_HAND);
+    auto square = std::make_shared<VectorShape>();
+    square->drawing().beginFill(0x00FF00);
+    square->drawing().drawRect({0, 0, 20, 20});
+    square->drawing().endFill();
+    auto icon = std::make_shared<MapIcon>();
+    icon->setImage(square);
+    map->addShape(std::make_shared<Poi>(map->pixToLL(QPointF(SPOT) + QPointF(0.5, 0.5)), icon));
+
+    driver.move({100, 100});
+    driver.move(SPOT);
+    EXPECT_TRUE(showsSystemPointer());
+    driver.move({100, 100});
+    EXPECT_FALSE(showsSystemPointer());
+
+    map->setRolloversEnabled(false);
+    driver.move(SPOT);
+    EXPECT_FALSE(showsSystemPointer());
 }
 
 TEST_F(Cursors, TheSystemPointerStandsInForAHandThatFailedToLoad)
