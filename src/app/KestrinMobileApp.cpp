@@ -80,7 +80,7 @@ void KestrinMobileApp::showSplash()
 
 void KestrinMobileApp::resizeEvent(QResizeEvent*)
 {
-    runGuarded([this] { _map->setSize(Size(width(), height())); });
+    runGuarded([this] { _map->setSize(Size{width(), height()}); });
 }
 
 void KestrinMobileApp::keyPressEvent(QKeyEvent* event)
@@ -116,7 +116,7 @@ void KestrinMobileApp::makeMap()
 {
     _map = std::make_shared<TileMap>(_key, settings.mapStartZoomLevel, LatLng(38.134557, -98.4375),
                                      settings.mapStartType);
-    _map->setSize(Size(width(), height()));
+    _map->setSize(Size{width(), height()});
     _map->setMapFriction(settings.mapFriction);
     _map->setName("myMap");
     _map->setBestFitMargin(MapsView::hiddenMapHeight() + dp(8));
@@ -125,14 +125,14 @@ void KestrinMobileApp::makeMap()
     if (settings.mapUseZoomControl) {
         addZoomControl();
     }
-    _map->setLogoPlacement(LogoType::LOGO_ZV_LOGO, MapCornerPlacement(MapCorner::TOP_RIGHT, Size(-5, 5)));
+    _map->setLogoPlacement(LogoType::LOGO_ZV_LOGO, MapCornerPlacement(MapCorner::TOP_RIGHT, Size{-5, 5}));
 }
 
 void KestrinMobileApp::addZoomControl()
 {
     if (!_zoomControl) {
         _zoomControl = std::make_shared<SMZoomControl>(platform().density < 240 ? 40 : 64);
-        _map->addControl(_zoomControl, MapCornerPlacement(MapCorner::TOP_LEFT, Size(6, 5)));
+        _map->addControl(_zoomControl, MapCornerPlacement(MapCorner::TOP_LEFT, Size{6, 5}));
     }
 }
 

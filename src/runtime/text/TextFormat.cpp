@@ -2,6 +2,8 @@
 
 #include "runtime/Numbers.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace kestrin {

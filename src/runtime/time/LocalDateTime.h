@@ -61,7 +61,8 @@ public:
     /// The start of this day's last second, 23:59:59.000.
     [[nodiscard]] LocalDateTime endOfDay() const;
 
-    auto operator<=>(const LocalDateTime&) const = default;
+    bool operator==(const LocalDateTime&) const = default;
+    std::strong_ordering operator<=>(const LocalDateTime& other) const { return _time <=> other._time; }
     /// The elapsed milliseconds.
     qint64 operator-(LocalDateTime earlier) const { return _time - earlier._time; }
 
