@@ -30,6 +30,8 @@ public:
     /// Null after a failure of the transport.
     std::shared_ptr<TrafficResponseCommon> response;
     std::optional<HttpFailure> errorEvent;
+    /// A document that the traffic client never fills; the answer's own is `response->xml()`.
+    XmlElement xml;
 };
 
 } // namespace kestrin::maplib

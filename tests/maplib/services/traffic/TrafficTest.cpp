@@ -7,6 +7,7 @@
 #include "maplib/tilemap/ShapeCollection.h"
 #include "maplib/tilemap/overlays/ImageOverlay.h"
 #include "maplib/tilemap/pois/Poi.h"
+#include "runtime/Error.h"
 #include "runtime/input/PointerEvent.h"
 #include "support/MapTest.h"
 
@@ -159,6 +160,25 @@ TEST_F(TrafficLayer, WhatArrivesAfterSwitchingOffAddsNothing)
     traffic->addEventListener(TrafficPoiEvent::INCIDENT_POI_CREATED, this, [this] { traffic.reset(); });
     http.last("/incidents?").respond(INCIDENTS);
     http.last("/flow?").respondWithImage(solidImage({8, 8}, Qt::blue));
+    EXPECT_EQ(map->shapeCollectionNames(), QStringList{"default"});
+}
+
+TEST_F(TrafficLayer, ALayerOnAKeyAsksForMarketsButShowsNothingAndCannotAskForIncidents)
+{
+    Traffic keyed(KEY);
+    events.watch(keyed, TrafficEvent::FLOW_ADDED, TrafficEvent::FLOW_REMOVED, TrafficEvent::MARKETS_ADDED,
+                 TrafficEvent::INCIDENTS_REMOVED);
+    keyed.addFlow();
+    keyed.removeFlow();
+    keyed.addMarkets();
+    http.last("/markets?").respond(MARKETS);
+    EXPECT_THAT([&] { keyed.addIncidents(); },
+                testing::ThrowsMessage<Error>(
+                    "Must pass in a TrafficRequestIncidents, TileMap, or have set the map"));
+    // The incidents count as on, so adding them again takes them off first.
+    EXPECT_ANY_THROW(keyed.addIncidents());
+    EXPECT_EQ(events.take(), "marketsadded incidentsremoved");
+    EXPECT_TRUE(http.sent("/flow?").empty());
     EXPECT_EQ(map->shapeCollectionNames(), QStringList{"default"});
 }
 
