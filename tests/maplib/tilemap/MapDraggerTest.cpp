@@ -68,6 +68,48 @@ TEST_F(Drag, AThrowDecaysByTheFriction)
     }
 }
 
+TEST_F(Drag, ATapEndsTheDragOnlyWhenATickRan)
+{
+    struct Case {
+        double friction;
+        bool tickBeforeRelease;
+        QString events;
+    };
+    for (const Case& row : {Case{-1, true, "movestart scrollmap moveend dragend"},
+                            {-1, false, "movestart"},
+                            {1.31, true, "movestart scrollmap scrollmap moveend dragend"},
+                            {1.31, false, "movestart scrollmap moveend dragend"}}) {
+        makeMap({}).setMapFriction(row.friction);
+        EventLog taps(*map, TileMapEvent::MOVE_START, TileMapEvent::SCROLL_MAP, TileMapEvent::MOVE_END,
+                      TileMapEvent::DRAG_END);
+        std::optional<TileMapEvent> end;
+        map->addEventListener(TileMapEvent::DRAG_END, this,
+                              [&](TileMapEvent& event) { end = event.clone(); });
+
+        driver.press({100, 100});
+        clock.advance(row.tickBeforeRelease ? DRAG_TICK : 0);
+        driver.release({100, 100});
+        clock.advance(DRAG_TICK);
+        EXPECT_EQ(taps.take(), row.events);
+        EXPECT_FALSE(map->isDragging());
+        if (end) {
+            EXPECT_EQ(end->dragDirection(), "");
+            EXPECT_EQ(end->dragPercentage(), 0);
+        }
+    }
+}
+
+TEST_F(Drag, ADoubleClickStopsAThrow)
+{
+    makeMap({.mobile = false});
+    throwSideways(1);
+    driver.doubleClick({300, 200});
+    EXPECT_FALSE(map->isDragging());
+    const QPointF stoppedAt = map->dragOffset();
+    clock.advance(10 * DRAG_TICK);
+    EXPECT_EQ(map->dragOffset(), stoppedAt);
+}
+
 TEST_F(Drag, APressCatchesAThrowSilently)
 {
     throwSideways(1);

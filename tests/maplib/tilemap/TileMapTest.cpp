@@ -59,6 +59,9 @@ TEST_F(MapView, AResizeKeepsTheCentreWithinTheSizeLimitsAndFillsTheView)
     map->setSize({10, 10000});
     EXPECT_EQ(map->size(), (Size{50, 7000}));
     EXPECT_EQ(log.take(), "rebuildLayers mapresize");
+    // The size asked for is what counts, not the size that it comes to.
+    map->setSize({10, 10000});
+    EXPECT_EQ(log.take(), "rebuildLayers mapresize");
 
     driver.stage().resize(1000, 400);
     driver.stage().setBackground(Qt::red);
