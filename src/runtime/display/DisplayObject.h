@@ -111,9 +111,6 @@ public:
     /// When set on the target itself, the second of two quick clicks comes as a double click instead.
     bool doubleClickEnabled() const { return _doubleClickEnabled; }
     void setDoubleClickEnabled(bool enabled) { _doubleClickEnabled = enabled; }
-    /// Shows the pointing hand over the object and all inside it.
-    bool useHandCursor() const { return _useHandCursor; }
-    void setUseHandCursor(bool use) { _useHandCursor = use; }
     const std::shared_ptr<ContextMenu>& contextMenu() const { return _contextMenu; }
     void setContextMenu(std::shared_ptr<ContextMenu> menu) { _contextMenu = std::move(menu); }
 
@@ -166,7 +163,6 @@ private:
     bool _cacheAsBitmap = false;
     bool _pointerEnabled = false;
     bool _doubleClickEnabled = false;
-    bool _useHandCursor = false;
     mutable std::optional<QRectF> _paintBounds;
     mutable std::unique_ptr<Layer> _layer;
 };

@@ -59,8 +59,10 @@ void Stage::cancelClick()
 
 void Stage::setPointerVisible(bool visible)
 {
-    _pointerVisible = visible;
-    updateCursor();
+    const Qt::CursorShape shape = visible ? Qt::ArrowCursor : Qt::BlankCursor;
+    if (cursor().shape() != shape) {
+        setCursor(shape);
+    }
 }
 
 DisplayObject* Stage::objectAt(QPointF point, const DisplayObject* ignored) const
@@ -86,7 +88,6 @@ bool Stage::event(QEvent* event)
         return QWidget::event(event);
     }
     event->accept();
-    updateCursor();
     return true;
 }
 
@@ -99,20 +100,6 @@ void Stage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     runGuarded([&] { paintFrame(painter); });
-}
-
-void Stage::updateCursor()
-{
-    Qt::CursorShape shape = _pointerVisible ? Qt::ArrowCursor : Qt::BlankCursor;
-    for (const DisplayObject* object = _input->pointer().hovered(); object && _pointerVisible;
-         object = object->parent()) {
-        if (object->useHandCursor()) {
-            shape = Qt::PointingHandCursor;
-        }
-    }
-    if (cursor().shape() != shape) {
-        setCursor(shape);
-    }
 }
 
 } // namespace kestrin

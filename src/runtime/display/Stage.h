@@ -42,12 +42,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void updateCursor();
-
     std::shared_ptr<DisplayContainer> _root;
     std::unique_ptr<InputRouter> _input;
     QColor _background = Qt::white;
-    bool _pointerVisible = true;
 };
 
 } // namespace kestrin

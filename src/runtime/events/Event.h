@@ -55,7 +55,6 @@ public:
     EventDispatcher* currentTarget() const { return _currentTarget.get(); }
 
     void preventDefault() { _defaultPrevented = _cancelable; }
-    bool isDefaultPrevented() const { return _defaultPrevented; }
     /// The remaining listeners of the current target are still called; its ancestors' are not.
     void stopPropagation() { _stopped = true; }
     /// No further listener is called at all.

@@ -32,7 +32,6 @@ public:
     double delay() const { return _delay; }
     /// Takes effect from the next period.
     void setDelay(double delay) { _delay = delay; }
-    void setRepeatCount(int repeatCount) { _repeatCount = repeatCount; }
 
 private:
     bool hasRunOut() const;

@@ -9,6 +9,8 @@ namespace {
 constexpr QPoint PLUS(20, 21);
 constexpr QPoint BESIDE_PLUS(12, 27);
 constexpr QPoint MINUS(20, 59);
+/// On the background, midway between the two buttons.
+constexpr QPoint BETWEEN_BUTTONS(3, 40);
 
 class ZoomControl : public MapTest {
 public:
@@ -39,9 +41,15 @@ TEST_F(ZoomControl, EachTapZoomsOneLevelHoweverOftenTheControlWasAdded)
     EXPECT_EQ(map->zoom(), 9);
 }
 
-TEST_F(ZoomControl, APressThatSlidesOffOrIsCancelledDoesNothing)
+TEST_F(ZoomControl, APressBesideTheButtonsOrOneThatSlidesOffOrIsCancelledDoesNothing)
 {
     const LatLng center = map->center();
+    driver.press(BETWEEN_BUTTONS);
+    driver.move({200, 200});
+    clock.advance(DRAG_TICK);
+    driver.release({200, 200});
+    driver.touchTap(BETWEEN_BUTTONS);
+
     driver.press(PLUS);
     EXPECT_TRUE(plusIsLit());
     driver.move({200, 200});

@@ -100,6 +100,8 @@ TEST_F(MapWindows, TheCloseButtonLightsUpAndClosesTheWindow)
     EXPECT_EQ(driver.colorAt(onButton), 0xF5F5F5U);
     driver.move(onButton);
     EXPECT_EQ(driver.colorAt(onButton), 0x718B3FU);
+    info().closeButton()->setBaseColor(0x123456);
+    EXPECT_EQ(driver.colorAt(onButton), 0x123456U);
 
     tap(onButton);
     info().hide();
@@ -111,6 +113,44 @@ TEST_F(MapWindows, TheCloseButtonLightsUpAndClosesTheWindow)
     info().setCloseButton(std::make_shared<CloseButton>(*map));
     tap(onButton);
     EXPECT_TRUE(info().isHidden());
+}
+
+TEST_F(MapWindows, TheCloseButtonGrowsForAFingerOnlyFromItsDefaultSize)
+{
+    EXPECT_EQ(std::make_shared<CloseButton>(*map)->buttonRadius(), 40);
+    EXPECT_EQ(std::make_shared<CloseButton>(*map, 24)->buttonRadius(), 24);
+    makeMap({.mobile = false});
+    EXPECT_EQ(std::make_shared<CloseButton>(*map)->buttonRadius(), 20);
+}
+
+TEST_F(MapWindows, TheBaseInfoWindowOnlyOpensClosesAndAnnounces)
+{
+    const auto window = std::make_shared<InfoWindow>(*map);
+    map->setInfoWindow(window);
+    EventLog log(*window, InfoWindowEvent::OPENED, InfoWindowEvent::CLOSED, InfoWindowEvent::CLICKED_CLOSED);
+    window->show();
+    EXPECT_EQ(window->position(), QPointF(0, 0));
+
+    window->modify(QPointF(50, 60), "Title", QString("Text"), QPointF(3, -4), 20);
+    window->modify(std::nullopt, "Title", QString("Text"), std::nullopt, 20);
+    window->show();
+    EXPECT_EQ(window->position(), QPointF(50, 60));
+    EXPECT_EQ(window->getPixelOffset(), QPointF(0, 0));
+
+    window->closeButton()->dispatchEvent(PointerEvent(PointerEvent::CLICK));
+    EXPECT_FALSE(window->isHidden());
+    EXPECT_EQ(log.take(), "opened closed opened clickedclosed");
+
+    window->dispatchEvent(Event(InfoWindow::DISABLE_OPEN_CLOSE_EVENTS));
+    window->hide();
+    window->show();
+    window->closeButton()->dispatchEvent(PointerEvent(PointerEvent::CLICK));
+    EXPECT_EQ(log.take(), "clickedclosed");
+
+    window->setTitleBackgroundColor(0);
+    window->setContentBackgroundColor(0);
+    EXPECT_EQ(std::pair(window->titleBackgroundColor(), window->contentBackgroundColor()),
+              std::pair(0xFFFFFFU, 0U));
 }
 
 TEST_F(MapWindows, APressOnTheBoxDoesNotReachTheMap)
@@ -156,6 +196,13 @@ TEST_F(MapWindows, TheRolloverBoxFitsItsContentAndFlipsAtTheTop)
 
     openRollover("Text");
     EXPECT_EQ(rollover().boxRect().height(), rollover().contentField().height() + 2);
+}
+
+TEST_F(MapWindows, TheRolloverKnowsWhereItPointsWhileTheMapMoves)
+{
+    openRollover("Text");
+    map->scrollMap(30, -20);
+    EXPECT_EQ(rollover().latLng(), map->pixToLL({230, 260}));
 }
 
 TEST_F(MapWindows, ARolloverTextIsCutToTheWidthAndMarked)

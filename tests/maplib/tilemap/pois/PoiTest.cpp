@@ -112,6 +112,9 @@ TEST_F(Pois, ShowOnlyInsideTheirZoomWindowWhateverTheirIcon)
 
     poi->setMinZoomLevel(11);
     EXPECT_EQ(showing(), std::pair(false, false));
+    EventLog log(*poi, PointerEvent::ROLL_OVER, PointerEvent::CLICK);
+    tap(CENTER);
+    EXPECT_EQ(log.take(), "");
     poi->setIcon(squareIcon());
     EXPECT_EQ(showing(), std::pair(false, false));
     poi->setAltIcon(squareIcon());

@@ -143,11 +143,15 @@ TEST_F(PoiWindowing, EachOpenerBringsItsOwnLook)
     const auto styled = addWatched();
     styled->setMaxInfoWindowWidth(180);
     styled->setInfoWindowBackgroundColor(0x112233);
+    styled->setInfoWindowTitleBackgroundColor(0x445566);
     styled->setInfoWindowCloseButtonRadius(30);
     styled->showInfoWindow();
     EXPECT_EQ(info().boxRect().width(), 202);
-    EXPECT_EQ(driver.colorAt(info().localToGlobal(info().boxRect().bottomLeft() + QPointF(20, -4)).toPoint()),
-              0x112233U);
+    const auto colorInBox = [&](QPointF offset) {
+        return driver.colorAt(info().localToGlobal(info().boxRect().topLeft() + offset).toPoint());
+    };
+    EXPECT_EQ(colorInBox({20, info().boxRect().height() - 4}), 0x112233U);
+    EXPECT_EQ(colorInBox({110, 25}), 0x445566U);
     EXPECT_EQ(styled->infoWindowCloseButton()->buttonRadius(), 30);
 
     const auto plain = addWatched();
@@ -155,6 +159,28 @@ TEST_F(PoiWindowing, EachOpenerBringsItsOwnLook)
     plain->showInfoWindow();
     EXPECT_EQ(info().boxRect().width(), 272);
     EXPECT_EQ(info().closeButton()->buttonRadius(), 40);
+    EXPECT_EQ(colorInBox({110, 25}), 0xFFFFFFU);
+}
+
+TEST_F(PoiWindowing, APoiMayDoWithoutARolloverAndStyleItsTexts)
+{
+    const auto poi = addWatched();
+    poi->setRolloverEnabled(false);
+    poi->setRollOverWindowTextFormat({.size = 20});
+    poi->setInfoWindowTextFormat({.color = 0x0000FF});
+    driver.move(CENTER);
+    EXPECT_TRUE(rollover().isHidden());
+    tap(CENTER);
+    EXPECT_EQ(info().getContentTextFormat().color, 0x0000FFU);
+
+    poi->setRolloverEnabled(true);
+    driver.move(EMPTY_SPOT);
+    poi->showRolloverWindow();
+    EXPECT_TRUE(rollover().isHidden());
+    info().hide();
+    driver.move(CENTER);
+    EXPECT_FALSE(rollover().isHidden());
+    EXPECT_EQ(rollover().getTextFormat().size, 20);
 }
 
 TEST_F(PoiWindowing, TheWindowStaysAtItsPoiThroughADragAndAChangeOfMapType)
