@@ -1,3 +1,4 @@
+#include "MapTiles.h"
 #include "Measure.h"
 #include "maplib/Config.h"
 #include "maplib/tilemap/TileMap.h"
@@ -5,7 +6,6 @@
 #include "support/FakePlatform.h"
 #include "support/StageDriver.h"
 
-#include <QBuffer>
 #include <QPainter>
 
 namespace kestrin::bench {
@@ -14,40 +14,15 @@ namespace {
 using namespace maplib;
 
 constexpr QSize VIEW(640, 960);
-constexpr int TILE_SIDE = 256;
 constexpr double DRAG_TICK = 33;
 constexpr QPoint GRIP(320, 480);
 /// The finger goes to and fro by this much, which keeps the map over the tiles that it has loaded.
 constexpr QPoint STEP(7, 5);
 
-QByteArray tileFile()
-{
-    QImage tile(TILE_SIDE, TILE_SIDE, QImage::Format_RGB32);
-    QLinearGradient shading(0, 0, TILE_SIDE, TILE_SIDE);
-    shading.setStops({{0, Qt::darkGreen}, {1, Qt::yellow}});
-    QPainter(&tile).fillRect(tile.rect(), shading);
-    QBuffer file;
-    tile.save(&file, "JPEG");
-    return file.data();
-}
-
-void answerTiles(FakeHttp& http, const QByteArray& file)
-{
-    for (auto tiles = http.pending("/tiles/"); !tiles.empty(); tiles = http.pending("/tiles/")) {
-        tiles.front()->respond(file);
-    }
-}
-
-/// Draws tiles of their own pixels side by side, as the map has to, with the first one's corner at `corner`.
 void drawBare(QImage& frame, const std::vector<QImage>& tiles, QPoint corner)
 {
     QPainter painter(&frame);
-    auto tile = tiles.begin();
-    for (int x = corner.x(); x < VIEW.width(); x += TILE_SIDE) {
-        for (int y = corner.y(); y < VIEW.height(); y += TILE_SIDE) {
-            painter.drawImage(x, y, *tile++);
-        }
-    }
+    drawTiles(painter, tiles, corner, VIEW);
 }
 
 Figures panTiles()

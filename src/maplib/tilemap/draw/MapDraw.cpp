@@ -1,6 +1,7 @@
 #include "maplib/tilemap/draw/MapDraw.h"
 
 #include "maplib/tilemap/TileMap.h"
+#include "maplib/tilemap/draw/LineSimplifier.h"
 
 #include <algorithm>
 
@@ -10,6 +11,9 @@ namespace {
 
 /// How far beyond the view a filled figure is painted, and so how far it can be dragged before a cut shows.
 constexpr double POLYGON_REACH = 1000;
+/// A corner of a line nearer than this to the line drawn past it cannot be seen, yet each costs the painter a
+/// join.
+constexpr double UNSEEN_CORNER = 0.5;
 
 } // namespace
 
@@ -170,7 +174,7 @@ void MapDraw::paintPolygon(const QPolygonF& polygon)
 void MapDraw::paintPolyline(const QPolygonF& points, double reach)
 {
     for (const QPolygonF& stretch : Clipper::clipPolyline(points, viewBox(reach))) {
-        trace(stretch);
+        trace(simplifiedLine(stretch, UNSEEN_CORNER));
     }
 }
 

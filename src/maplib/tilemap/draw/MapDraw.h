@@ -62,7 +62,8 @@ protected:
     std::optional<QRectF> cornerRect() const;
     /// Fills and outlines the part of a polygon that lies near the view.
     void paintPolygon(const QPolygonF& polygon);
-    /// Strokes the parts of a line that lie within that many pixels of the view.
+    /// Strokes the parts of a line that lie within that many pixels of the view, without the corners that
+    /// cannot be seen.
     void paintPolyline(const QPolygonF& points, double reach);
 
 private:

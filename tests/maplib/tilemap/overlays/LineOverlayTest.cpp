@@ -1,6 +1,7 @@
 #include "maplib/tilemap/overlays/LineOverlay.h"
 
 #include "OverlayTest.h"
+#include "runtime/display/Renderer.h"
 
 namespace kestrin::maplib {
 namespace {
@@ -21,6 +22,21 @@ TEST_F(LineOverlayTest, KeepsItsCourseWherePointsLieFarBeyondTheView)
 
     map->scrollMap(-4000, 0);
     EXPECT_EQ(shown(400, 300), RED);
+}
+
+TEST_F(LineOverlayTest, KeepsThePixelsOfTheViewAndAMarginOnly)
+{
+    const auto line = add<LineOverlay>({.shapePoints = at({{-20'000, 300}, {20'000, 300}, {20'000, 20'000}}),
+                                        .color = RED,
+                                        .borderWidth = 10});
+    for (const double drag : {0.0, -4500.0}) {
+        map->scrollMap(drag, 0);
+        EXPECT_EQ(shown(400, 300), RED);
+        ASSERT_TRUE(line->layer());
+        const QSize kept = line->layer()->image.size();
+        EXPECT_LE(kept.width(), 2 * 800);
+        EXPECT_LE(kept.height(), 2 * 600);
+    }
 }
 
 TEST_F(LineOverlayTest, IsEvenlyTranslucentWhereItCrossesItself)
