@@ -2,6 +2,7 @@
 
 #include "Measure.h"
 #include "e2e/support/AppDriver.h"
+#include "runtime/platform/Platform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,6 +69,7 @@ void visitEveryScreen(app::AppDriver& user)
 
 void probeApp(const QString& platformHost)
 {
+    returnLargeBlocksAtOnce();
     app::AppDriver user(platformHost);
     user.start(320);
     for (int round = 1; round <= ALL_ROUNDS; ++round) {

@@ -144,6 +144,8 @@ void Renderer::addLayer(const DisplayObject& object, const Placement& placement,
     std::unique_ptr<Layer> passing;
     std::unique_ptr<Layer>& layer = _insideLayer ? passing : object.layer();
     if (!layer || !qFuzzyCompare(layer->shape, shape) || !layer->area.contains(needed)) {
+        // The old picture goes first, so that a large object never holds two.
+        layer.reset();
         const double margin = _insideLayer ? effectReach(object.effects()) : LAYER_MARGIN;
         const QRectF area = wholePixelsAround(whole & grown(view, margin * _pixelRatio));
         layer = std::make_unique<Layer>(Layer{renderLayer(object, shape, area), shape, area});

@@ -13,10 +13,15 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace kestrin {
 namespace {
+
+/// glibc's own first threshold for mapping a block rather than taking it from the heap.
+constexpr int LARGE_BLOCK = 128 * 1024;
 
 Platform* currentPlatform = nullptr;
 
@@ -49,6 +54,7 @@ void openWithDevice(const QString& address)
 
 Platform Platform::device()
 {
+    returnLargeBlocksAtOnce();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return {
         .clock = std::make_shared<SystemClock>(),
@@ -79,6 +85,13 @@ Platform& platform()
         throw Error("No platform is in force");
     }
     return *currentPlatform;
+}
+
+void returnLargeBlocksAtOnce()
+{
+    // glibc raises its threshold for mapping a block to the size of each mapped block that is freed. After
+    // the first map tile or flow picture, all of them would come from the heap, which keeps their memory.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 }
 
 int densityClass(double dotsPerInch)

@@ -62,4 +62,8 @@ Platform& platform();
 /// The density class that lies nearest to a screen's dots per inch.
 int densityClass(double dotsPerInch);
 
+/// Has every large block of memory, such as a picture, go back to the system as soon as it is freed. The
+/// device's platform does this; a program that stands in for the app without it must call it itself.
+void returnLargeBlocksAtOnce();
+
 } // namespace kestrin

@@ -24,6 +24,8 @@ public:
 
 protected:
     std::shared_ptr<MapDraw> createDefaultDrawing() override;
+    /// A picture is blitted as it is, and a copy of it would only double its memory.
+    bool cachesDrawings() const override { return false; }
 
 private:
     MapDrawImage& imageDrawing();

@@ -93,6 +93,7 @@ void ShapeOverlay::draw()
 void ShapeOverlay::drawShape()
 {
     _hasDrawn = true;
+    setBlendMode(cachesDrawings() || !_cutouts.empty() ? BlendMode::Group : BlendMode::Normal);
     drawing().clear();
     _eraser->drawing().clear();
     for (const auto& drawing : drawingsAndCutouts()) {

@@ -72,6 +72,10 @@ protected:
     /// The base overlay has no kind of drawing of its own and gives null.
     virtual std::shared_ptr<MapDraw> createDefaultDrawing();
     virtual void drawShape();
+    /// Whether the drawings are rendered once into a picture that is then moved with the map, which saves
+    /// stroking and filling them at every frame. Cutouts are erased from that picture, so they always have
+    /// one.
+    virtual bool cachesDrawings() const { return true; }
 
     /// The first drawing, which is made if there is none.
     MapDraw& defaultDrawing();
