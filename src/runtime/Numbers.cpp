@@ -19,20 +19,67 @@ std::string_view withoutLeadingBlanks(std::string_view text)
     return text;
 }
 
-/// Takes the number off the front of the text.
-std::optional<double> takeNumber(std::string_view& text)
+/// Takes a number such as "-98.4375" off the front of the text, but none with an exponent or more than 15
+/// digits. Such a number is a whole number divided by a power of ten, both exact, so one division rounds it
+/// as the general reader would, in less time. Returns false, and takes nothing, for any other text.
+bool takePlainDecimal(std::string_view& text, double& value)
 {
+    constexpr ptrdiff_t MOST_DIGITS = 15;
+    static constexpr std::array<double, MOST_DIGITS + 1> POWERS_OF_TEN{
+        1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+    const char* const end = text.data() + text.size();
+    const bool negative = text.starts_with('-');
+    const char* const wholeStart = text.data() + (negative ? 1 : 0);
+    const char* point = nullptr;
+    const char* at = wholeStart;
+    quint64 digits = 0;
+    // One loop over both parts, whose lengths vary, leaves one hard-to-predict branch a number, not two.
+    for (; at != end; ++at) {
+        if (const unsigned digit = unsigned(*at - '0'); digit < 10) {
+            digits = digits * 10 + digit;
+        } else if (*at == '.' && !point && at != wholeStart) {
+            point = at;
+        } else {
+            break;
+        }
+    }
+    const ptrdiff_t decimals = point ? at - point - 1 : 0;
+    const ptrdiff_t digitCount = at - wholeStart - (point ? 1 : 0);
+    const bool hasExponent = at != end && (*at == 'e' || *at == 'E');
+    if (at == wholeStart || (point && decimals == 0) || hasExponent || digitCount > MOST_DIGITS) {
+        return false;
+    }
+    text.remove_prefix(size_t(at - text.data()));
+    const double magnitude = double(digits) / POWERS_OF_TEN[size_t(decimals)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+/// Takes the number off the front of the text, or gives not-a-number when there is none, which is cheaper to
+/// pass on than an optional for the tens of thousands of numbers of a route.
+double takeNumber(std::string_view& text)
+{
+    constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
     text = withoutLeadingBlanks(text);
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
     double value = 0;
+    if (takePlainDecimal(text, value)) {
+        return value;
+    }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || !std::isfinite(value)) {
-        return std::nullopt;
+        return NONE;
     }
     text.remove_prefix(size_t(end - text.data()));
     return value;
+}
+
+std::optional<double> finiteOrNone(double value)
+{
+    return std::isnan(value) ? std::nullopt : std::optional(value);
 }
 
 template <class Integer>
@@ -57,15 +104,15 @@ std::optional<double> parseNumber(const QString& text)
 
 std::optional<double> parseUtf8Number(std::string_view text)
 {
-    const auto value = takeNumber(text);
-    return withoutLeadingBlanks(text).empty() ? value : std::nullopt;
+    const double value = takeNumber(text);
+    return withoutLeadingBlanks(text).empty() ? finiteOrNone(value) : std::nullopt;
 }
 
 std::optional<double> parseLeadingNumber(const QString& text)
 {
     const std::string utf8 = text.toStdString();
     std::string_view rest = utf8;
-    return takeNumber(rest);
+    return finiteOrNone(takeNumber(rest));
 }
 
 int toInt(double value)

@@ -26,6 +26,25 @@ TEST(Numbers, ReadsOnlyFiniteDecimals)
     }
 }
 
+TEST(Numbers, RoundsEachDecimalAsTheCompilerDoes)
+{
+    const std::pair<QString, std::optional<double>> cases[] = {
+        {"-98.4375", -98.4375},
+        {"40.259987", 40.259987},
+        {"-0.000001", -0.000001},
+        {"123456789012345", 123456789012345.0},
+        {"9007199254740993", 9007199254740993.0},
+        {"0.30000000000000004", 0.30000000000000004},
+        {"5.", 5},
+        {".5", 0.5},
+        {"1.2.3", {}},
+        {"-", {}},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(parseNumber(text), value) << qPrintable(text);
+    }
+}
+
 TEST(Numbers, ConvertsAnyRealToAnInteger)
 {
     EXPECT_EQ(toInt(-2.9), -2);

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <sstream>
+#include <string>
 
 namespace kestrin {
 namespace {
@@ -50,6 +51,25 @@ Node nextBelow(Node top, Node node)
         node = node.parent();
     }
     return node == top ? Node() : node.next_sibling();
+}
+
+QString textOf(Node element)
+{
+    QString text;
+    for (const Node node : element.children()) {
+        if (isText(node)) {
+            text += QString::fromUtf8(node.value());
+        }
+    }
+    return text.trimmed();
+}
+
+std::optional<double> numberOf(Node element)
+{
+    // A route has tens of thousands of numbers, so the usual case does without a QString.
+    const Node first = element.first_child();
+    return isText(first) && !first.next_sibling() ? parseUtf8Number(first.value())
+                                                  : parseNumber(textOf(element));
 }
 
 std::string writableText(const QString& text)
@@ -122,20 +142,29 @@ QString XmlElement::name() const
 
 QString XmlElement::text() const
 {
-    QString text;
-    for (const Node node : Node(_node).children()) {
-        if (isText(node)) {
-            text += QString::fromUtf8(node.value());
-        }
-    }
-    return text.trimmed();
+    return textOf(Node(_node));
 }
 
 std::optional<double> XmlElement::number() const
 {
-    // A route has tens of thousands of numbers, so the usual case does without a QString.
-    const Node first = Node(_node).first_child();
-    return isText(first) && !first.next_sibling() ? parseUtf8Number(first.value()) : parseNumber(text());
+    return numberOf(Node(_node));
+}
+
+std::vector<std::optional<double>> XmlElement::numbersAt(std::string_view path,
+                                                         std::initializer_list<std::string_view> names) const
+{
+    // pugixml finds a node by a name that ends in a NUL faster than a loop over the children can. Only
+    // elements have names here, since documents are read without declarations or processing instructions.
+    const Node parent = parentAt(Node(_node), path);
+    const std::string rowName(path);
+    const std::vector<std::string> childNames(names.begin(), names.end());
+    std::vector<std::optional<double>> numbers;
+    for (Node row = parent.child(rowName.c_str()); row; row = row.next_sibling(rowName.c_str())) {
+        for (const std::string& name : childNames) {
+            numbers.push_back(numberOf(row.child(name.c_str())));
+        }
+    }
+    return numbers;
 }
 
 XmlElement XmlElement::child(std::string_view path) const

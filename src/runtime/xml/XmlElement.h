@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -46,6 +47,11 @@ public:
 
     QString textAt(std::string_view path) const { return child(path).text(); }
     std::optional<double> numberAt(std::string_view path) const { return child(path).number(); }
+    /// What `numberAt` gives for each of the names, on each element that `children(path)` gives, one row
+    /// after another: for "latLng" and {"lat", "lng"}, a latitude and a longitude a point. Much faster than
+    /// asking each element, for the tens of thousands of points of a route.
+    std::vector<std::optional<double>> numbersAt(std::string_view path,
+                                                 std::initializer_list<std::string_view> names) const;
 
     /// Empty when absent.
     QString attribute(std::string_view name) const;

@@ -19,6 +19,21 @@ TEST(XmlElement, ReadsByDirectChildrenAndOutlivesItsRoot)
     EXPECT_EQ(info.child("absent").text(), "");
 }
 
+TEST(XmlElement, ReadsTheNumbersOfManyElementsAsEachAlone)
+{
+    const XmlElement shape = XmlElement::parse("<s><p><a>1.5</a><b> -2 </b></p><q><a>9</a></q>"
+                                               "<p><b>x</b><a>4<![CDATA[0]]></a><a>7</a></p><p/></s>");
+    const std::vector<std::optional<double>> expected{1.5, -2, 40, {}, {}, {}};
+    EXPECT_EQ(shape.numbersAt("p", {"a", "b"}), expected);
+
+    std::vector<std::optional<double>> eachAlone;
+    for (const XmlElement& point : shape.children("p")) {
+        eachAlone.insert(eachAlone.end(), {point.numberAt("a"), point.numberAt("b")});
+    }
+    EXPECT_EQ(eachAlone, expected);
+    EXPECT_TRUE(shape.numbersAt("absent/p", {"a"}).empty());
+}
+
 TEST(XmlElement, RefusesWhatIsNotOneDocument)
 {
     for (const char* body : {"", "junk", "<a>", "<a></b>", "<a/><b/>", "<a/>tail", "head<a/>"}) {

@@ -20,11 +20,11 @@ bool isCompressed(const QString& format)
 /// `toPosition` is `LatLng::checked` or `LatLng::checkedExact`.
 std::optional<LatLngCollection> readRawPoints(const XmlElement& shapePoints, auto toPosition)
 {
-    const std::vector<XmlElement> elements = shapePoints.children("latLng");
+    const std::vector<std::optional<double>> numbers = shapePoints.numbersAt("latLng", {"lat", "lng"});
     std::vector<LatLng> points;
-    points.reserve(elements.size());
-    for (const XmlElement& element : elements) {
-        const std::optional<LatLng> point = toPosition(element.numberAt("lat"), element.numberAt("lng"));
+    points.reserve(numbers.size() / 2);
+    for (size_t lat = 0; lat < numbers.size(); lat += 2) {
+        const std::optional<LatLng> point = toPosition(numbers[lat], numbers[lat + 1]);
         if (!point) {
             return std::nullopt;
         }
