@@ -1,9 +1,12 @@
 #include "app/widgets/IconButton.h"
 #include "e2e/support/Journey.h"
 #include "maplib/tilemap/InfoWindow.h"
-#include "maplib/tilemap/controls/Control.h"
+#include "maplib/tilemap/ShapeCollection.h"
+#include "maplib/tilemap/controls/SMZoomControl.h"
 #include "maplib/tilemap/pois/MapIcon.h"
 #include "maplib/tilemap/pois/Poi.h"
+
+#include <QTest>
 
 namespace kestrin::app {
 namespace {
@@ -95,6 +98,8 @@ TEST_F(MapJourney, MarksThePositionOpensItsWindowAndClearsTheMap)
     ASSERT_EQ(map().displayedPois().size(), 1U);
     EXPECT_EQ(map().zoomLevel(), 14);
     EXPECT_EQ(app().gpsPoi()->icon()->width(), 48);
+    EXPECT_EQ(app().gpsPoi()->infoWindowTitleText(), "Current Location");
+    EXPECT_EQ(app().gpsPoi()->infoContent().text(), "LatLng: 38.134557,-98.4375");
 
     const QPointF pinHead = map().llToPix(*app().gpsLatLng()) - QPointF(0, 45);
     tapOnStage(pinHead);
@@ -109,6 +114,61 @@ TEST_F(MapJourney, MarksThePositionOpensItsWindowAndClearsTheMap)
 
     tap("imgBroom");
     EXPECT_TRUE(map().displayedPois().empty());
+}
+
+TEST_F(MapJourney, ClearingTheMapEmptiesTheSearchAndTheRouteAndLeavesOtherCollections)
+{
+    start();
+    openMap();
+    const auto collectionOf = [this](const QString& name, int pins) {
+        auto collection = std::make_shared<maplib::ShapeCollection>(name);
+        for (int pin = 0; pin < pins; ++pin) {
+            collection->add(std::make_shared<maplib::Poi>(LatLng(38 + pin * 0.01, -98)));
+        }
+        map().addShapeCollection(collection);
+        return collection;
+    };
+    const auto search = collectionOf("searchShapeCollection", 5);
+    const auto route = collectionOf("routeRibbon", 2);
+    const auto other = collectionOf("other", 1);
+    map().addShape(std::make_shared<maplib::Poi>(LatLng(37, -97)));
+    tap("imgTraffic");
+    ASSERT_TRUE(app().trafficEnabled());
+
+    tap("imgBroom");
+    EXPECT_EQ(search->length(), 0);
+    EXPECT_EQ(route->length(), 0);
+    EXPECT_FALSE(map().getShapeCollection("searchShapeCollection"));
+    EXPECT_FALSE(map().getShapeCollection("routeRibbon"));
+    EXPECT_EQ(map().getShapeCollection("other"), other);
+    EXPECT_EQ(map().getShapeCollection()->length(), 0);
+    EXPECT_FALSE(app().trafficEnabled());
+    ASSERT_EQ(map().displayedPois().size(), 1U);
+    EXPECT_EQ(map().displayedPois().at(0)->latLng(), LatLng(38, -98));
+}
+
+TEST_F(MapJourney, TheZoomButtonsAndTheIconsSuitTheDensity)
+{
+    const struct {
+        int density;
+        int zoomWidth;
+        int iconSide;
+    } cases[] = {{160, 40, 45}, {240, 64, 60}, {320, 64, 90}};
+    for (const auto& [density, zoomWidth, iconSide] : cases) {
+        start(density);
+        tap("btnMap");
+        const auto& zoom = dynamic_cast<const maplib::SMZoomControl&>(zoomControl());
+        EXPECT_EQ(zoom.controlWidth(), zoomWidth);
+        EXPECT_EQ(QPointF(zoom.x(), zoom.y()), QPointF(6, 5));
+        EXPECT_EQ(app().assetPath(), QString("assets/%1/").arg(iconSide));
+
+        auto& broom = find<IconButton>("imgBroom");
+        EXPECT_EQ(broom.size(), QSize(iconSide, iconSide));
+        QTest::mousePress(&broom, Qt::LeftButton);
+        EXPECT_EQ(broom.shownSide(), iconSide - 2);
+        QTest::mouseRelease(&broom, Qt::LeftButton);
+        EXPECT_EQ(broom.shownSide(), iconSide);
+    }
 }
 
 TEST_F(MapJourney, TheToolbarKeepsItsPlacesWithoutASensorAndTheMapFollowsTheWindow)

@@ -56,6 +56,17 @@ protected:
         return collection ? collection->getAll<Kind>() : std::vector<std::shared_ptr<Kind>>();
     }
 
+    /// The part of the window where the map can be seen, between the title bar and the toolbar.
+    QRect visibleMapArea() const
+    {
+        const QWidget& titleBar = *find("btnBack").parentWidget();
+        const QWidget& toolbar = *find("imgBroom").parentWidget();
+        const int top = titleBar.mapTo(&app(), QPoint(0, titleBar.height())).y();
+        const int bottom = toolbar.mapTo(&app(), QPoint()).y();
+        return QRect(stage().mapTo(&app(), QPoint()), stage().size()) &
+               QRect(0, top, app().width(), bottom - top);
+    }
+
     /// Touches the head of a pin, which stands above its position.
     void tapPin(const Poi& pin)
     {
@@ -99,6 +110,47 @@ TEST_F(SearchJourney, FindsPlacesShowsThemOnTheMapAndCallsAndMailsOne)
     EXPECT_EQ(map().displayedPois().size(), 1);
     EXPECT_TRUE(shown<CircleOverlay>().empty());
     EXPECT_EQ(map().zoom(), 16);
+}
+
+TEST_F(SearchJourney, EveryPinOfAFittedSearchCanBeSeenBetweenTheBars)
+{
+    const struct {
+        int density;
+        QSize size;
+    } screens[] = {{160, {320, 480}}, {240, {480, 800}}, {320, {640, 960}}, {160, {480, 320}}};
+    // Spread north and south, or east and west, so that either side of the view limits the fit.
+    const std::vector<LatLng> spreads[] = {
+        {{38.40, -98.44}, {37.90, -98.43}, {38.13, -98.45}},
+        {{38.14, -98.90}, {38.13, -98.00}, {38.15, -98.44}},
+    };
+    for (const auto& [density, size] : screens) {
+        for (const auto& positions : spreads) {
+            QString hits;
+            for (const LatLng& position : positions) {
+                hits +=
+                    QString(
+                        "<hit><name>Inn</name><fields><N>Inn</N><Lat>%1</Lat><Lng>%2</Lng></fields></hit>")
+                        .arg(position.lat())
+                        .arg(position.lng());
+            }
+            answerWith({.body = ("<r><info/><search><searchResults>" + hits + "</searchResults></search></r>")
+                                    .toUtf8()});
+            start(density, size);
+            openMap();
+            tap("imgSearch");
+            search("inn", "Kestrin");
+            tap("btnMap");
+
+            ASSERT_EQ(map().displayedPois().size(), positions.size());
+            const QRectF visible = visibleMapArea();
+            const QPointF stageCorner = stage().mapTo(&app(), QPoint());
+            for (const auto& pin : map().displayedPois()) {
+                const QRectF bounds = pin->icon()->boundsIn(nullptr).translated(stageCorner);
+                EXPECT_TRUE(visible.contains(bounds))
+                    << density << " " << qPrintable(pin->latLng().toString());
+            }
+        }
+    }
 }
 
 TEST_F(SearchJourney, LooksUpAnAddressAndHandsItToTheDirections)
@@ -167,6 +219,34 @@ TEST_F(SearchJourney, AnAnswerAfterTheUserLeftIsIgnored)
     EXPECT_EQ(screen().title(), "Search");
     EXPECT_EQ(textOf("txtSearchTerm"), "pizza");
     EXPECT_FALSE(isBusy());
+}
+
+TEST_F(SearchJourney, AnErrorIsScrolledIntoViewOnAShortScreen)
+{
+    const struct {
+        QString icon;
+        std::vector<std::pair<QString, QString>> inputs;
+        QString button;
+    } screens[] = {
+        {"imgSearch", {{"txtSearchTerm", ""}, {"txtSearchOrigin", "current location"}}, "btnSearch"},
+        {"imgCar", {{"txtFromAddress", "Union Station"}, {"txtToAddress", "Union Station"}}, "btnRoute"},
+    };
+    sensor.supported = false;
+    start(240, {800, 480});
+    tap("btnMap");
+    for (const auto& [icon, inputs, button] : screens) {
+        tap(icon);
+        for (const auto& [input, text] : inputs) {
+            type(input, text);
+        }
+        tap(button);
+        const QWidget& error = find("lblError");
+        ASSERT_TRUE(error.isVisible()) << qPrintable(icon);
+        for (const QPoint corner : {error.rect().topLeft(), error.rect().bottomRight()}) {
+            EXPECT_EQ(app().childAt(error.mapTo(&app(), corner)), &error) << qPrintable(icon);
+        }
+        back();
+    }
 }
 
 TEST_F(SearchJourney, TheCurrentLocationNeedsASensorAndAFix)

@@ -64,6 +64,10 @@ void DirectionsView::onViewActivate()
     const Locations& kept = app().directionsLocations;
     _txtFromAddress->setText(kept.empty() ? QString() : textOf(kept[0]));
     _txtToAddress->setText(kept.size() < 2 ? QString() : textOf(kept[1]));
+    // An address handed over from a place is read from its start.
+    for (QLineEdit* input : {_txtFromAddress, _txtToAddress}) {
+        input->home(false);
+    }
     _txtFromAddress->setFocus();
 }
 
@@ -163,8 +167,7 @@ void DirectionsView::fail(const QString& message)
 void DirectionsView::showError(const QString& message)
 {
     setBusy(false);
-    _lblError->setText(message);
-    _lblError->show();
+    showErrorText(*_lblError, message);
 }
 
 } // namespace kestrin::app

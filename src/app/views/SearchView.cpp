@@ -59,11 +59,6 @@ void SearchView::onViewActivate()
     _search->addEventListener(SearchEvent::SEARCH_RESPONSE, this, &SearchView::onSearchResponse);
     _search->addEventListener(SearchEvent::SEARCH_ERROR_EVENT, this, &SearchView::onSearchError);
     _search->addEventListener(SearchEvent::HTTP_ERROR_EVENT, this, &SearchView::onSearchError);
-
-    _geocoder = std::make_unique<Geocoder>(app().key());
-    _geocoder->addEventListener(GeocoderEvent::GEOCODE_RESPONSE, this, &SearchView::onGeocodeResponse);
-    _geocoder->addEventListener(GeocoderEvent::GEOCODE_ERROR_EVENT, this, &SearchView::onSearchError);
-    _geocoder->addEventListener(GeocoderEvent::HTTP_ERROR_EVENT, this, &SearchView::onSearchError);
 }
 
 void SearchView::onViewDeactivate()
@@ -106,8 +101,19 @@ void SearchView::doSearch()
     } else if (originIsCurrentLocation()) {
         showCurrentLocation();
     } else {
-        _geocoder->geocode(_origin->text());
+        lookUpAddress();
     }
+}
+
+void SearchView::lookUpAddress()
+{
+    if (!_geocoder) {
+        _geocoder = std::make_unique<Geocoder>(app().key());
+        _geocoder->addEventListener(GeocoderEvent::GEOCODE_RESPONSE, this, &SearchView::onGeocodeResponse);
+        _geocoder->addEventListener(GeocoderEvent::GEOCODE_ERROR_EVENT, this, &SearchView::onSearchError);
+        _geocoder->addEventListener(GeocoderEvent::HTTP_ERROR_EVENT, this, &SearchView::onSearchError);
+    }
+    _geocoder->geocode(_origin->text());
 }
 
 void SearchView::searchForTerm()
@@ -187,8 +193,7 @@ void SearchView::onSearchError()
 void SearchView::showError(const QString& text)
 {
     setBusy(false);
-    _error->setText(text);
-    _error->show();
+    showErrorText(*_error, text);
 }
 
 } // namespace kestrin::app

@@ -34,6 +34,7 @@ private:
     void searchForTerm();
     void chooseOrigin();
     void showCurrentLocation();
+    void lookUpAddress();
 
     void onSearchResponse(const maplib::SearchEvent& event);
     void onGeocodeResponse(const maplib::GeocoderEvent& event);
@@ -43,7 +44,8 @@ private:
     QLineEdit* _term = nullptr;
     QLineEdit* _origin = nullptr;
     QLabel* _error = nullptr;
-    /// The clients and the request exist only while the screen is active.
+    /// The clients and the request exist only while the screen is active, the geocoder from the first
+    /// address lookup on.
     std::unique_ptr<maplib::Search> _search;
     std::unique_ptr<maplib::SearchRequestRadius> _request;
     std::unique_ptr<maplib::Geocoder> _geocoder;

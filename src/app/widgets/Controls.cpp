@@ -6,6 +6,7 @@
 #include "runtime/text/SimpleHtml.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScroller>
 
 namespace kestrin::app {
@@ -139,6 +140,22 @@ QLabel* addErrorLabel(QBoxLayout& layout)
     setRole(*label, "error");
     label->hide();
     return label;
+}
+
+void showErrorText(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    label.show();
+    for (QWidget* ancestor = label.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
+            area->ensureWidgetVisible(&label);
+            // A label that has just appeared or grown has its place only once the area has made room for it.
+            QObject::connect(
+                area->verticalScrollBar(), &QScrollBar::rangeChanged, &label,
+                [area, &label] { area->ensureWidgetVisible(&label); }, Qt::SingleShotConnection);
+            return;
+        }
+    }
 }
 
 QLabel* addHtmlLabel(QBoxLayout& layout, const QString& name)

@@ -37,6 +37,8 @@ QLabel* addLabel(QBoxLayout& layout, const QString& text, LabelLook look = Label
 
 /// The label "lblError", hidden at first.
 QLabel* addErrorLabel(QBoxLayout& layout);
+/// Shows the text in the label, and scrolls the label into view where the screen is short.
+void showErrorText(QLabel& label, const QString& text);
 
 /// A text in simple HTML, whose sizes are pixels. A tapped link opens as the device opens web links.
 QLabel* addHtmlLabel(QBoxLayout& layout, const QString& name);
