@@ -3,13 +3,14 @@
 #include "app/KestrinMobileApp.h"
 #include "app/widgets/Controls.h"
 #include "app/widgets/RadioGroup.h"
+#include "maplib/services/directions/DirectionsConstants.h"
 
 namespace kestrin::app {
 namespace {
 
-// The user's word and the directions service's word for the same type of route.
+// The user's word for the service's pedestrian route.
 constexpr const char* WALKING = "walking";
-constexpr const char* PEDESTRIAN = "pedestrian";
+constexpr const char* PEDESTRIAN = maplib::DirectionsConstants::TYPE_PEDESTRIAN;
 
 } // namespace
 

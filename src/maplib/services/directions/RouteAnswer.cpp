@@ -61,10 +61,16 @@ bool hasPosition(const XmlElement& location)
 std::vector<LatLngCollection> RouteShape::legs() const
 {
     std::vector<LatLngCollection> legs;
-    for (size_t leg = 0; leg < legIndexes.size(); ++leg) {
-        const int next = leg + 1 < legIndexes.size() ? legIndexes[leg + 1] : 0;
-        const int end = next == 0 || next >= points.size() ? points.size() : std::max(next + 1, 0);
-        const int begin = std::clamp(legIndexes[leg], 0, end);
+    // A leg that reached back behind the one before it would copy the points again, so falling indexes
+    // could cost the square of the points. And each leg becomes a line with an indicator of its own, far
+    // larger than its index: no more legs than points are worth making.
+    const size_t count = std::min(legIndexes.size(), size_t(points.size()));
+    int earliest = 0;
+    for (size_t leg = 0; leg < count; ++leg) {
+        const int next = leg + 1 < count ? legIndexes[leg + 1] : 0;
+        const int begin = std::clamp(legIndexes[leg], earliest, points.size());
+        const int end = next == 0 || next >= points.size() ? points.size() : std::max(next + 1, begin);
+        earliest = std::max(earliest, end - 1);
         legs.emplace_back(std::vector(points.begin() + begin, points.begin() + end));
     }
     return legs;

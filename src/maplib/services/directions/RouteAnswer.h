@@ -14,7 +14,8 @@ struct RouteShape {
     /// The index of each leg's first point, as the service gave it.
     std::vector<int> legIndexes;
 
-    /// The points of each leg. Neighbours share a point, and what lies outside the shape is left out.
+    /// The points of each leg. Neighbours share a point and never overlap further, what lies outside the
+    /// shape is left out, and there are no more legs than points.
     std::vector<LatLngCollection> legs() const;
 };
 

@@ -156,14 +156,15 @@ TEST(RouteAnswer, DecompressRewritesACompressedShapeAsRawPoints)
     EXPECT_FALSE(decompress(XmlElement::parse(RouteDocument::bodyAround(""))));
 }
 
-TEST(RouteShape, LegsShareTheirEndsAndStayInsideTheShape)
+TEST(RouteShape, LegsFollowOneAnotherShareTheirEndsAndStayInsideTheShape)
 {
     using Indexes = std::vector<int>;
     const std::pair<Indexes, std::vector<Indexes>> cases[] = {
         {{0, 2}, {{0, 1, 2}, {2, 3}}},
-        {{1, 0}, {{1, 2, 3}, {0, 1, 2, 3}}},
+        {{1, 0}, {{1, 2, 3}, {3}}},
+        {{0, 3, 0, 3, 0}, {{0, 1, 2, 3}, {3}, {3}, {3}}},
         {{-7, 2'147'483'647}, {{0, 1, 2, 3}, {}}},
-        {{3, 1, -5}, {{}, {}, {0, 1, 2, 3}}},
+        {{3, 1, -5}, {{}, {}, {2, 3}}},
     };
     for (const auto& [legIndexes, expected] : cases) {
         std::vector<Indexes> legs;
