@@ -152,12 +152,17 @@ void KestrinMobileApp::setZoomControlVisible(bool visible)
 
 void KestrinMobileApp::enableTraffic()
 {
-    if (!_traffic) {
-        _traffic = std::make_shared<Traffic>(*_map);
-    }
+    addTraffic();
     _traffic->addFlow();
     _traffic->addMarkets();
     _traffic->addIncidents();
+}
+
+void KestrinMobileApp::addTraffic()
+{
+    if (!_traffic) {
+        _traffic = std::make_shared<Traffic>(*_map);
+    }
 }
 
 void KestrinMobileApp::disableTraffic()

@@ -58,7 +58,9 @@ public:
     void removeZoomControl();
 
     bool trafficEnabled() const { return _traffic != nullptr; }
+    /// Makes the traffic layer and shows its flow, markets and incidents.
     void enableTraffic();
+    /// Hides them and drops the layer, so that the next showing asks for all of them again.
     void disableTraffic();
 
     /// Looks for the position sensor.
@@ -78,6 +80,8 @@ protected:
 
 private:
     void makeMap();
+    /// Makes the traffic layer unless there is one.
+    void addTraffic();
     void setZoomControlVisible(bool visible);
     void showSplash();
 

@@ -3,9 +3,12 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <set>
 
 namespace kestrin::app {
 namespace {
@@ -48,6 +51,36 @@ TEST_F(MenuJourney, LeadsToEachInformationScreenAndBack)
         EXPECT_TRUE(shown.contains(content)) << qPrintable(title);
         back();
         EXPECT_TRUE(textOf("taInfo").contains("Kestrin Mobile App version: 1.0.0"));
+    }
+}
+
+TEST_F(MenuJourney, TextsTakeTheirTypeSizesFromTheDensity)
+{
+    using Sizes = std::set<int>;
+    const struct {
+        int density;
+        Sizes menu, about, song;
+    } cases[] = {
+        {160, {16, 18, 12}, {16, 18, 12}, {26}},
+        {240, {12, 14, 8}, {26, 28, 22}, {36}},
+        {320, {12, 14, 8}, {26, 28, 22}, {36}},
+    };
+    const auto sizesOf = [this](const QString& text) {
+        static const QRegularExpression size("font-size: (\\d+)px");
+        Sizes sizes;
+        for (const auto& match : size.globalMatch(text)) {
+            sizes.insert(match.captured(1).toInt());
+        }
+        return sizes;
+    };
+    for (const auto& [density, menu, about, song] : cases) {
+        start(density);
+        EXPECT_EQ(sizesOf(textOf("taInfo")), menu) << density;
+        tap("About");
+        EXPECT_EQ(sizesOf(textOf("taInfo")), about) << density;
+        back();
+        tap("School Song");
+        EXPECT_EQ(sizesOf(textOf("taInfo")), song) << density;
     }
 }
 

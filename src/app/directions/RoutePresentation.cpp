@@ -14,7 +14,7 @@ namespace kestrin::app {
 
 using namespace maplib;
 
-void applyRouteSettings(const Settings& settings, Directions& client)
+void setDirectionsOptions(const Settings& settings, Directions& client)
 {
     static const QMap<QString, QString> LOCALES{
         {"English", "en_US"}, {"Spanish", "es_ES"}, {"German", "de_DE"}};
@@ -30,7 +30,7 @@ void applyRouteSettings(const Settings& settings, Directions& client)
     client.setStopTextType(settings.directionsPoiText);
 }
 
-void widenStopPins(const Directions& client)
+void makeHighResChanges(const Directions& client)
 {
     if (!client.ribbon()) {
         return;

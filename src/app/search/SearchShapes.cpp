@@ -38,7 +38,7 @@ std::shared_ptr<Poi> makePin(const LatLng& position, WindowContent content)
     return pin;
 }
 
-std::shared_ptr<Poi> makePlacePin(const LatLng& position, const SearchResult& place, DistanceUnits unit)
+std::shared_ptr<Poi> makeResultPoi(const LatLng& position, const SearchResult& place, DistanceUnits unit)
 {
     const QString details = place.field("Address") + "\n" + place.field("City") + ", " +
                             place.field("State") + " " + place.field("ZIP") +
@@ -102,7 +102,7 @@ Shapes makeResultPins(const std::vector<SearchItem>& items)
     Shapes pins;
     for (const SearchItem& item : items) {
         if (const auto& position = item.latLng()) {
-            pins.push_back(item.result() ? makePlacePin(*position, *item.result(), item.unit())
+            pins.push_back(item.result() ? makeResultPoi(*position, *item.result(), item.unit())
                                          : makeAddressPin(*position));
         }
     }

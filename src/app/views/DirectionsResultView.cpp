@@ -30,14 +30,14 @@ DirectionsResultView::DirectionsResultView(KestrinMobileApp& app, const RouteRes
     addActionButton("btnMap", Screen::Maps);
     QVBoxLayout& column = addScrollingColumn(contentLayout());
     addSummary(addCard(column), route);
-    addManeuverList(column);
+    makeDirectionsList(column);
 }
 
-void DirectionsResultView::addManeuverList(QVBoxLayout& column)
+void DirectionsResultView::makeDirectionsList(QVBoxLayout& column)
 {
-    _lstDirections = addWidget<ItemList>(column, "lstDirections", theme::dp(ICON_SIDE), [this](int row) {
-        push<DirectionsManeuverView>(_maneuvers.at(row));
-    });
+    _lstDirections =
+        addWidget<ItemList>(addListCard(column), "lstDirections", theme::dp(ICON_SIDE),
+                            [this](int row) { push<DirectionsManeuverView>(_maneuvers.at(row)); });
     for (const Maneuver& maneuver : _maneuvers) {
         _lstDirections->addRow({.text = QString::number(maneuver.number) + ". " + maneuver.text,
                                 .detail = maneuver.hasDistance() ? maneuver.distance : QString()});

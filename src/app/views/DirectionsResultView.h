@@ -24,7 +24,7 @@ public:
     DirectionsResultView(KestrinMobileApp& app, const RouteResult& route);
 
 private:
-    void addManeuverList(QVBoxLayout& column);
+    void makeDirectionsList(QVBoxLayout& column);
     void loadIcon(const QString& url);
 
     std::vector<Maneuver> _maneuvers;

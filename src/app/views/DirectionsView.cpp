@@ -100,11 +100,11 @@ void DirectionsView::doRoute()
     setBusy(true);
     _hasFailed = false;
     _lblError->hide();
+    setDirectionsOptions(app().settings, *_dir);
     app().removeShapesFromMap();
     _dir->removeRoute();
-    applyRouteSettings(app().settings, *_dir);
 
-    _locations = typedLocations();
+    _locations = populateLocations();
     if (_locations.size() < 2 || _txtFromAddress->text().isEmpty() || _txtToAddress->text().isEmpty()) {
         fail(needsMissingSensor() ? NO_GPS : TOO_FEW_LOCATIONS);
         return;
@@ -117,7 +117,7 @@ void DirectionsView::doRoute()
     _dir->route();
 }
 
-DirectionsView::Locations DirectionsView::typedLocations()
+DirectionsView::Locations DirectionsView::populateLocations()
 {
     Locations locations;
     for (const QString& text : {_txtFromAddress->text(), _txtToAddress->text()}) {
@@ -149,7 +149,7 @@ void DirectionsView::onRouteSuccess(const DirectionsEvent& event)
     if (event.routeType == maplib::DirectionsRequestType::RouteShape) {
         return;
     }
-    widenStopPins(*_dir);
+    makeHighResChanges(*_dir);
     if (!_hasFailed) {
         push<DirectionsResultView>(RouteResult{event.xml, textOf(_locations.front()),
                                                textOf(_locations.back()), app().settings.distanceUnit});

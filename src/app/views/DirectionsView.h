@@ -30,7 +30,7 @@ private:
     void createClient();
     void doRoute();
     /// Leaves out an input that names a position which is not to be had.
-    Locations typedLocations();
+    Locations populateLocations();
     bool needsMissingSensor() const;
 
     void onRouteSuccess(const maplib::DirectionsEvent& event);

@@ -33,9 +33,7 @@ LocationView::LocationView(KestrinMobileApp& app, SearchItem item)
     addLabel(card, _item.name(), LabelLook::Heading, "lblResultName");
     addLabel(card, descriptionOf(_item), LabelLook::Body, "lblAddress");
 
-    QVBoxLayout& actions = addCard(column);
-    actions.setContentsMargins(theme::dp(4), theme::dp(4), theme::dp(4), theme::dp(4));
-    _list = addWidget<ItemList>(actions, "lstSamples", theme::dp(ACTION_ICON_SIDE),
+    _list = addWidget<ItemList>(addListCard(column), "lstSamples", theme::dp(ACTION_ICON_SIDE),
                                 [this](int index) { _actions.at(size_t(index))(); });
     _list->showAllRows();
     addEntries();
@@ -44,8 +42,8 @@ LocationView::LocationView(KestrinMobileApp& app, SearchItem item)
 void LocationView::addEntries()
 {
     if (_item.latLng()) {
-        addActionButton("btnMap", "Map", "action_map.png", [this] { showLocationOnMap(); });
-        addEntry("View on Map", "map.png", [this] { showLocationOnMap(); });
+        addActionButton("btnMap", "Map", "action_map.png", [this] { onShowOnMapClick(); });
+        addEntry("View on Map", "map.png", [this] { onShowOnMapClick(); });
     }
     if (const QString here = _item.directionsText(); !here.isEmpty()) {
         addEntry("Directions To Here", "directions_to.png", [this, here] { getDirections("", here); });
@@ -66,10 +64,11 @@ void LocationView::addEntry(const QString& label, const QString& icon, std::func
     _actions.push_back(std::move(action));
 }
 
-void LocationView::showLocationOnMap()
+void LocationView::onShowOnMapClick()
 {
+    setBusy(true);
     showOnMap(app(), makeLocationPin(_item));
-    open(Screen::Maps);
+    push(factoryOf(Screen::Maps));
 }
 
 void LocationView::getDirections(const QString& from, const QString& to)

@@ -16,7 +16,7 @@ public:
 private:
     void addEntries();
     void addEntry(const QString& label, const QString& icon, std::function<void()> action);
-    void showLocationOnMap();
+    void onShowOnMapClick();
     void getDirections(const QString& from, const QString& to);
 
     SearchItem _item;

@@ -46,7 +46,7 @@ void MapsView::buildToolbar()
     _toolbar->setLayout(new QGridLayout);
     _toolbar->layout()->setContentsMargins({});
 
-    addIcon("imgBroom", "Clear the map", "broom.png", {5, 5, 5}, [this] { app().removeShapesFromMap(); });
+    addIcon("imgBroom", "Clear the map", "broom.png", {5, 5, 5}, [this] { cleanMap(); });
     _imgTraffic =
         addIcon("imgTraffic", "Traffic", "stoplight_gray.png", {54, 85, 100}, [this] { onTrafficClick(); });
     addIcon("imgConfig", "Settings", "config.png", {110, 165, 205}, [this] { open(Screen::Configure); });
@@ -87,6 +87,11 @@ void MapsView::onViewDeactivate()
 {
     app().map()->infoWindow()->hide();
     app().disableTraffic();
+}
+
+void MapsView::cleanMap()
+{
+    app().removeShapesFromMap();
 }
 
 void MapsView::onTrafficClick()

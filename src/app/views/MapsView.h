@@ -30,6 +30,8 @@ private:
     void buildToolbar();
     IconButton* addIcon(const QString& name, const QString& label, const QString& file, Offsets offsets,
                         std::function<void()> action);
+    /// Also switches traffic off.
+    void cleanMap();
     void onTrafficClick();
     void showTrafficState();
 

@@ -41,8 +41,9 @@ void SearchResultsListView::openLocation(int index)
 
 void SearchResultsListView::showResultsOnMap()
 {
+    setBusy(true);
     showOnMap(app(), _findings->shapes);
-    open(Screen::Maps);
+    push(factoryOf(Screen::Maps));
 }
 
 } // namespace kestrin::app

@@ -59,6 +59,7 @@ void SearchView::onViewActivate()
     _search->addEventListener(SearchEvent::SEARCH_RESPONSE, this, &SearchView::onSearchResponse);
     _search->addEventListener(SearchEvent::SEARCH_ERROR_EVENT, this, &SearchView::onSearchError);
     _search->addEventListener(SearchEvent::HTTP_ERROR_EVENT, this, &SearchView::onSearchError);
+    setSearchProperties();
 }
 
 void SearchView::onViewDeactivate()
@@ -101,11 +102,11 @@ void SearchView::doSearch()
     } else if (originIsCurrentLocation()) {
         showCurrentLocation();
     } else {
-        lookUpAddress();
+        doGeocode();
     }
 }
 
-void SearchView::lookUpAddress()
+void SearchView::doGeocode()
 {
     if (!_geocoder) {
         _geocoder = std::make_unique<Geocoder>(app().key());
@@ -116,13 +117,19 @@ void SearchView::lookUpAddress()
     _geocoder->geocode(_origin->text());
 }
 
-void SearchView::searchForTerm()
+void SearchView::setSearchProperties()
 {
     const Settings& settings = app().settings;
     _request->setRadius(settings.searchRadius);
     _request->setMaxMatches(settings.searchMaxMatches);
     _request->setUnits(settings.distanceUnit == DistanceUnits::MILES ? Search::UNITS_MILES
                                                                      : Search::UNITS_KILOMETERS);
+}
+
+void SearchView::searchForTerm()
+{
+    const Settings& settings = app().settings;
+    setSearchProperties();
     _request->hostedDataList = {
         {settings.searchDataBase, "N LIKE " + SearchHostedData::quoted("%" + _term->text() + "%")}};
     chooseOrigin();

@@ -30,11 +30,13 @@ private:
     void saveInputs();
     bool originIsCurrentLocation() const;
 
+    /// Hands the radius, the number of results and the unit to the request.
+    void setSearchProperties();
     void doSearch();
     void searchForTerm();
     void chooseOrigin();
     void showCurrentLocation();
-    void lookUpAddress();
+    void doGeocode();
 
     void onSearchResponse(const maplib::SearchEvent& event);
     void onGeocodeResponse(const maplib::GeocoderEvent& event);

@@ -118,6 +118,13 @@ QVBoxLayout& addCard(QBoxLayout& layout)
     return *column;
 }
 
+QVBoxLayout& addListCard(QBoxLayout& layout)
+{
+    QVBoxLayout& column = addCard(layout);
+    column.setContentsMargins(dp(4), dp(4), dp(4), dp(4));
+    return column;
+}
+
 void addDivider(QBoxLayout& layout)
 {
     setRole(*addWidget<QWidget>(layout), "divider");

@@ -27,6 +27,8 @@ QVBoxLayout& addScrollingColumn(QBoxLayout& layout);
 
 /// A white panel with a column inside.
 QVBoxLayout& addCard(QBoxLayout& layout);
+/// The same with a narrow rim, for a list whose rows reach its sides.
+QVBoxLayout& addListCard(QBoxLayout& layout);
 void addDivider(QBoxLayout& layout);
 
 enum class LabelLook { Body, Heading, Caption, Detail };
