@@ -14,6 +14,9 @@ void TimetableBlockRenderer::drawBlock(const Fill& fill, const LineStyle& /*bord
     const QRect onPixels = QRectF(position(), size()).toRect();
     const QRectF card = QRectF(onPixels).translated(-position()).adjusted(1, 1, 1 - gap, 0);
 
+    // A pale tint on an opaque card, so that the grid's lines do not show through the label.
+    drawing().beginFill(theme::CARD);
+    drawing().drawRoundRect(card, corner, corner);
     drawing().beginFill(fill.color, fill.alpha);
     drawing().drawRoundRect(card, corner, corner);
     drawing().beginFill(fill.color);

@@ -31,6 +31,8 @@ public:
     RowPainter(QListWidget& list, int iconSide) : QStyledItemDelegate(&list), _list(list), _iconSide(iconSide)
     {
         connect(list.model(), &QAbstractItemModel::modelReset, this, [this] { _cache.clear(); });
+        // The row that was last gains its divider.
+        connect(list.model(), &QAbstractItemModel::rowsInserted, this, [this] { _cache.clear(); });
         connect(list.model(), &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& index) { _cache.remove(index.row()); });
     }
@@ -104,7 +106,10 @@ private:
             painter.drawText(area, Qt::TextWordWrap | Qt::AlignVCenter, index.data(role).toString());
             area.translate(0, area.height());
         }
-        painter.fillRect(area.left(), size.height() - 1, size.width(), 1, QColor(theme::DIVIDER));
+        // The list's own edge closes the last row.
+        if (index.row() + 1 < index.model()->rowCount()) {
+            painter.fillRect(area.left(), size.height() - 1, size.width(), 1, QColor(theme::DIVIDER));
+        }
         painter.end();
         return image;
     }
