@@ -11,12 +11,12 @@ EventDispatcher::~EventDispatcher() = default;
 
 bool EventDispatcher::hasEventListener(EventKey type) const
 {
-    return _listeners && std::ranges::any_of(_listeners->ofType(type), &ListenerTable::Listener::isLive);
+    return _listeners && _listeners->anyOfType(type, &ListenerTable::Listener::isLive);
 }
 
 bool EventDispatcher::dispatchEvent(Event& event)
 {
-    if (!event._bubbles && (!_listeners || _listeners->ofType(event._key).empty())) {
+    if (!event._bubbles && (!_listeners || !_listeners->holdsType(event._key))) {
         return true;
     }
     const auto path = event._bubbles ? bubblePath() : std::vector<WeakRef<EventDispatcher>>{this};
@@ -65,7 +65,7 @@ void EventDispatcher::dispatchOnBehalfOf(EventDispatcher& target, Event& event)
 }
 
 void EventDispatcher::add(EventKey type, const Trackable* owner, std::optional<MethodId> method,
-                          std::function<void(Event&)> listener)
+                          std::function<void(Event&, const Trackable*)> listener)
 {
     if (!_listeners) {
         _listeners = std::make_unique<ListenerTable>();
@@ -91,7 +91,10 @@ void EventDispatcher::notify(Event& event)
     for (const auto& listener : snapshot) {
         // A dispatcher that is not shared cannot be held, so a listener may have destroyed it.
         if (!listener->removed && event._currentTarget && !event._stoppedImmediately) {
-            runFor(listener->owner, [&] { listener->call(event); });
+            if (const Trackable* owner = listener->owner.get()) {
+                const auto heldOwner = owner->keepAlive();
+                listener->call(event, owner);
+            }
         }
     }
 }

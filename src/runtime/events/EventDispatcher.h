@@ -32,12 +32,17 @@ public:
     void addEventListener(EventType<Payload> type, Observer* owner, Listener listener)
     {
         if constexpr (std::is_member_function_pointer_v<Listener>) {
+            // Taking the owner from the table keeps the capture small enough to need no block of its own.
             add(type, owner, std::bit_cast<MethodId>(listener),
-                [owner, listener](Event& event) { call(static_cast<Payload&>(event), listener, owner); });
+                [listener](Event& event, const Trackable* self) {
+                    call(static_cast<Payload&>(event), listener,
+                         const_cast<Observer*>(static_cast<const Observer*>(self)));
+                });
         } else {
-            add(type, owner, std::nullopt, [listener = std::move(listener)](Event& event) mutable {
-                call(static_cast<Payload&>(event), listener);
-            });
+            add(type, owner, std::nullopt,
+                [listener = std::move(listener)](Event& event, const Trackable*) mutable {
+                    call(static_cast<Payload&>(event), listener);
+                });
         }
     }
 
@@ -79,7 +84,7 @@ private:
     }
 
     void add(EventKey type, const Trackable* owner, std::optional<MethodId> method,
-             std::function<void(Event&)> listener);
+             std::function<void(Event&, const Trackable*)> listener);
     void remove(const Trackable* owner, std::optional<EventKey> type, std::optional<MethodId> method);
     void notify(Event& event);
 

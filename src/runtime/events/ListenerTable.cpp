@@ -1,53 +1,115 @@
 #include "runtime/events/ListenerTable.h"
 
-#include <algorithm>
-
 namespace kestrin {
+
+namespace {
+
+/// Moves the listeners that have ended to `ended`, keeping the order of the others.
+void moveEnded(ListenerTable::Listeners& listeners, ListenerTable::Listeners& ended)
+{
+    const auto tail = std::stable_partition(listeners.begin(), listeners.end(),
+                                            std::mem_fn(&ListenerTable::Listener::isLive));
+    ended.insert(ended.end(), std::make_move_iterator(tail), std::make_move_iterator(listeners.end()));
+    listeners.erase(tail, listeners.end());
+}
+
+} // namespace
 
 void ListenerTable::add(Listener listener)
 {
     if (!listener.owner || (listener.method && holds(listener))) {
         return;
     }
-    auto group = std::ranges::find(_byType, listener.type, &std::pair<EventKey, Listeners>::first);
-    if (group == _byType.end()) {
-        group = _byType.insert(group, {listener.type, {}});
+    listener.ownerKey = listener.owner.get();
+    auto added = std::make_shared<Listener>(std::move(listener));
+    if (_large) {
+        _byOwner.emplace(added->ownerKey, added.get());
+        groupFor(added->type).push_back(std::move(added));
+    } else {
+        _all.push_back(std::move(added));
+        if (_all.size() > MAX_SMALL) {
+            becomeLarge();
+        }
     }
-    const auto& added = group->second.emplace_back(std::make_shared<Listener>(std::move(listener)));
-    _byOwner.emplace(added->owner.get(), added.get());
     sweepWhenDue();
 }
 
 void ListenerTable::remove(const Trackable* owner, std::optional<EventKey> type,
                            std::optional<MethodId> method)
 {
-    for (auto [entry, end] = _byOwner.equal_range(owner); entry != end;) {
-        Listener& listener = *entry->second;
+    forEachOf(owner, [&](Listener& listener) {
         if ((!type || listener.type == *type) && (!method || listener.method == method)) {
             listener.removed = true;
-            entry = _byOwner.erase(entry);
-        } else {
-            ++entry;
         }
-    }
+        return listener.removed;
+    });
     sweepWhenDue();
 }
 
-const ListenerTable::Listeners& ListenerTable::ofType(EventKey type) const
+ListenerTable::Listeners ListenerTable::ofType(EventKey type) const
 {
-    static const Listeners none;
-    const auto group = std::ranges::find(_byType, type, &std::pair<EventKey, Listeners>::first);
-    return group == _byType.end() ? none : group->second;
+    if (_large) {
+        const Listeners* group = groupOf(type);
+        return group ? *group : Listeners();
+    }
+    Listeners found;
+    std::ranges::copy_if(_all, std::back_inserter(found),
+                         [&](const auto& each) { return each->type == type; });
+    return found;
 }
 
-bool ListenerTable::holds(const Listener& listener) const
+const ListenerTable::Listeners* ListenerTable::groupOf(EventKey type) const
+{
+    const auto group = std::ranges::find(_byType, type, &std::pair<EventKey, Listeners>::first);
+    return group == _byType.end() ? nullptr : &group->second;
+}
+
+ListenerTable::Listeners& ListenerTable::groupFor(EventKey type)
+{
+    auto group = std::ranges::find(_byType, type, &std::pair<EventKey, Listeners>::first);
+    if (group == _byType.end()) {
+        group = _byType.insert(group, {type, {}});
+    }
+    return group->second;
+}
+
+template <class Visit>
+void ListenerTable::forEachOf(const Trackable* owner, Visit visit)
+{
+    if (_large) {
+        for (auto [entry, end] = _byOwner.equal_range(owner); entry != end;) {
+            entry = visit(*entry->second) ? _byOwner.erase(entry) : std::next(entry);
+        }
+        return;
+    }
+    for (const auto& listener : _all) {
+        if (listener->ownerKey == owner && !listener->removed) {
+            visit(*listener);
+        }
+    }
+}
+
+bool ListenerTable::holds(const Listener& listener)
 {
     // A new owner can have the address of one that has ended, hence the test for life.
-    const auto [begin, end] = _byOwner.equal_range(listener.owner.get());
-    return std::any_of(begin, end, [&](const auto& entry) {
-        return entry.second->method == listener.method && entry.second->type == listener.type &&
-               entry.second->isLive();
+    bool held = false;
+    forEachOf(listener.owner.get(), [&](const Listener& other) {
+        held = held || (other.method == listener.method && other.type == listener.type && other.isLive());
+        return false;
     });
+    return held;
+}
+
+void ListenerTable::becomeLarge()
+{
+    for (auto& listener : _all) {
+        if (!listener->removed) {
+            _byOwner.emplace(listener->ownerKey, listener.get());
+        }
+        groupFor(listener->type).push_back(std::move(listener));
+    }
+    _all = {};
+    _large = true;
 }
 
 void ListenerTable::sweepWhenDue()
@@ -55,17 +117,20 @@ void ListenerTable::sweepWhenDue()
     if (--_changesUntilSweep > 0) {
         return;
     }
-    std::erase_if(_byOwner, [](const auto& entry) { return !entry.second->isLive(); });
-
     // What a listener has captured may use this table as it is destroyed, so that waits until the end.
     Listeners ended;
-    for (auto& [type, listeners] : _byType) {
-        const auto tail =
-            std::stable_partition(listeners.begin(), listeners.end(), std::mem_fn(&Listener::isLive));
-        ended.insert(ended.end(), tail, listeners.end());
-        listeners.erase(tail, listeners.end());
+    size_t held = 0;
+    if (_large) {
+        std::erase_if(_byOwner, [](const auto& entry) { return !entry.second->isLive(); });
+        for (auto& [type, listeners] : _byType) {
+            moveEnded(listeners, ended);
+            held += listeners.size();
+        }
+    } else {
+        moveEnded(_all, ended);
+        held = _all.size();
     }
-    _changesUntilSweep = std::max(_byOwner.size() / 2, MIN_CHANGES_PER_SWEEP);
+    _changesUntilSweep = std::max(held / 2, MIN_CHANGES_PER_SWEEP);
 }
 
 } // namespace kestrin

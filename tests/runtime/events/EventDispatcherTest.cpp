@@ -43,6 +43,47 @@ TEST(EventDispatcher, CallsAMethodOnceUntilItIsRemovedOrItsOwnerEnds)
     EXPECT_FALSE(source.hasEventListener(PING));
 }
 
+TEST(EventDispatcher, AManyListenerTableKeepsTheirOrderAndItsRemovals)
+{
+    constexpr EventType<Event> PONG{"pong"};
+    constexpr int OWNERS = 40;
+    EventDispatcher source;
+    std::vector<std::unique_ptr<Counter>> counters;
+    std::vector<int> heard;
+    for (int owner = 0; owner < OWNERS; ++owner) {
+        Counter* counter = counters.emplace_back(std::make_unique<Counter>()).get();
+        source.addEventListener(owner % 2 == 1 ? PING : PONG, counter,
+                                [&heard, owner] { heard.push_back(owner); });
+        source.addEventListener(PING, counter, &Counter::hear);
+        source.addEventListener(PING, counter, &Counter::hear);
+        if (owner == 1) {
+            source.removeEventListeners(counter);
+        }
+    }
+    source.addEventListener(PING, counters[1].get(), &Counter::hear);
+    source.removeEventListener(PING, counters[3].get(), &Counter::hear);
+    source.removeEventListeners(PING, counters[7].get());
+    counters[5].reset();
+
+    source.dispatchEvent(Event(PING));
+    std::vector<int> expected;
+    for (int owner = 9; owner < OWNERS; owner += 2) {
+        expected.push_back(owner);
+    }
+    expected.insert(expected.begin(), 3);
+    EXPECT_EQ(heard, expected);
+    for (int owner = 0; owner < OWNERS; ++owner) {
+        if (counters[owner]) {
+            EXPECT_EQ(counters[owner]->heard, owner == 3 || owner == 7 ? 0 : 1) << owner;
+        }
+    }
+
+    heard.clear();
+    source.dispatchEvent(Event(PONG));
+    EXPECT_EQ(heard.size(), OWNERS / 2);
+    EXPECT_TRUE(std::ranges::is_sorted(heard));
+}
+
 TEST(EventDispatcher, ListenersAddedOrRemovedInMidDispatchAreNotCalled)
 {
     EventDispatcher source;
