@@ -100,7 +100,14 @@ public:
     template <class Kind = IShape>
     void removeAll(bool fireEvent = true)
     {
-        remove<Kind>(getAll(), fireEvent);
+        const auto self = keepAlive();
+        // Each shape is let go of as soon as it is off the map, while its parts are still in the cache.
+        for (auto& shape : getAll()) {
+            if (dynamic_cast<const Kind*>(shape.get())) {
+                removeOne(shape, fireEvent);
+            }
+            shape.reset();
+        }
     }
 
     /// Removes all shapes and then adds the given ones, which are anything that `add` takes.

@@ -138,6 +138,21 @@ TEST_F(Collections, AShapeStaysWhileAnotherCollectionShowsIt)
     EXPECT_FALSE(isPlaced(*poi));
 }
 
+TEST_F(Collections, ClearingTakesWhatWasHeldWhenItBegan)
+{
+    const auto first = addPoi();
+    const auto second = addPoi();
+    const auto late = makePoi();
+    first->addEventListener(PoiEvent::REMOVED, this, [&] { map->addShape(late); });
+    log.take();
+
+    map->removeShapes();
+    EXPECT_EQ(log.take(), "shapeadded shaperemoved shaperemoved mapcleared");
+    EXPECT_THAT(map->shapes(), ElementsAre(late));
+    EXPECT_TRUE(isPlaced(*late));
+    EXPECT_FALSE(isPlaced(*first) || isPlaced(*second));
+}
+
 TEST_F(Collections, NamesAreUniqueOnAMap)
 {
     EXPECT_TRUE(map->getShapeCollections().empty());
