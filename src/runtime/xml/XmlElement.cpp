@@ -12,6 +12,17 @@ namespace {
 
 using Node = pugi::xml_node;
 
+/// Tells a null node without a call into pugixml, which costs more than the test: a route makes a hundred
+/// thousand of them.
+bool isNull(Node node)
+{
+    struct Peek : Node {
+        explicit Peek(Node node) : Node(node) {}
+        bool isNull() const { return _root == nullptr; }
+    };
+    return Peek(node).isNull();
+}
+
 bool isElement(Node node)
 {
     return node.type() == pugi::node_element;
@@ -19,7 +30,8 @@ bool isElement(Node node)
 
 bool isText(Node node)
 {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+    const pugi::xml_node_type type = node.type();
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
 
 Node childNamed(Node parent, std::string_view name)
@@ -53,9 +65,12 @@ Node nextBelow(Node top, Node node)
     return node == top ? Node() : node.next_sibling();
 }
 
+/// Documents are read with the text that begins an element kept as the element's value, which spares a node
+/// for each of the tens of thousands of numbers of a route. Further text, after a child element or CDATA,
+/// stays in text nodes.
 QString textOf(Node element)
 {
-    QString text;
+    QString text = QString::fromUtf8(element.value());
     for (const Node node : element.children()) {
         if (isText(node)) {
             text += QString::fromUtf8(node.value());
@@ -66,10 +81,8 @@ QString textOf(Node element)
 
 std::optional<double> numberOf(Node element)
 {
-    // A route has tens of thousands of numbers, so the usual case does without a QString.
-    const Node first = element.first_child();
-    return isText(first) && !first.next_sibling() ? parseUtf8Number(first.value())
-                                                  : parseNumber(textOf(element));
+    // A text alone is kept as the element's value, and read without a QString.
+    return isNull(element.first_child()) ? parseUtf8Number(element.value()) : parseNumber(textOf(element));
 }
 
 std::string writableText(const QString& text)
@@ -118,7 +131,8 @@ XmlElement XmlElement::parse(const QByteArray& utf8)
     auto document = std::make_shared<pugi::xml_document>();
     if (utf8.contains('\0') ||
         !document->load_buffer(utf8.constData(), size_t(utf8.size()),
-                               pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8)) {
+                               pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata,
+                               pugi::encoding_utf8)) {
         return {};
     }
     const Node root = document->first_child();
@@ -159,7 +173,7 @@ std::vector<std::optional<double>> XmlElement::numbersAt(std::string_view path,
     const std::string rowName(path);
     const std::vector<std::string> childNames(names.begin(), names.end());
     std::vector<std::optional<double>> numbers;
-    for (Node row = parent.child(rowName.c_str()); row; row = row.next_sibling(rowName.c_str())) {
+    for (Node row = parent.child(rowName.c_str()); !isNull(row); row = row.next_sibling(rowName.c_str())) {
         for (const std::string& name : childNames) {
             numbers.push_back(numberOf(row.child(name.c_str())));
         }
@@ -256,6 +270,10 @@ XmlElement XmlElement::appendCopy(const XmlElement& element)
 void XmlElement::setText(const QString& text)
 {
     Node node(_node);
+    if (*node.value() != '\0') {
+        // The text that a document began the element with; pugixml can clear it only this way.
+        node.text().set("");
+    }
     for (Node child = node.first_child(); child;) {
         const Node current = std::exchange(child, child.next_sibling());
         if (isText(current)) {

@@ -34,6 +34,19 @@ TEST(XmlElement, ReadsTheNumbersOfManyElementsAsEachAlone)
     EXPECT_TRUE(shape.numbersAt("absent/p", {"a"}).empty());
 }
 
+TEST(XmlElement, ReplacesTheTextItWasReadWithAndKeepsTheChildren)
+{
+    const XmlElement root = XmlElement::parse("<r><a>t1<b>q</b>t2</a><n>5</n><c>x<d/>y</c></r>");
+    XmlElement mixed = root.child("a");
+    EXPECT_EQ(mixed.text(), "t1t2");
+    mixed.setText("new");
+    EXPECT_EQ(mixed.text(), "new");
+    root.child("n").setText({});
+    EXPECT_EQ(root.numberAt("n"), std::nullopt);
+    EXPECT_EQ(XmlElement::create("copy").appendCopy(root).toXml(),
+              "<r><a><b>q</b>new</a><n/><c>x<d/>y</c></r>");
+}
+
 TEST(XmlElement, RefusesWhatIsNotOneDocument)
 {
     for (const char* body : {"", "junk", "<a>", "<a></b>", "<a/><b/>", "<a/>tail", "head<a/>"}) {
