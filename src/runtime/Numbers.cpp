@@ -19,41 +19,50 @@ std::string_view withoutLeadingBlanks(std::string_view text)
     return text;
 }
 
-/// Takes a number such as "-98.4375" off the front of the text, but none with an exponent or more than 15
-/// digits. Such a number is a whole number divided by a power of ten, both exact, so one division rounds it
-/// as the general reader would, in less time. Returns false, and takes nothing, for any other text.
-bool takePlainDecimal(std::string_view& text, double& value)
+/// Reads a number such as "-98.4375" from the front of the text, but none with an exponent or more than 15
+/// digits, and returns where it ends; null for any other text. `isEnd` tells whether a position lies past
+/// the text. Such a number is a whole number divided by a power of ten, both exact, so one division rounds it
+/// as the general reader would, in less time.
+template <class IsEnd>
+const char* readPlainDecimal(const char* at, IsEnd isEnd, double& value)
 {
     constexpr ptrdiff_t MOST_DIGITS = 15;
     static constexpr std::array<double, MOST_DIGITS + 1> POWERS_OF_TEN{
         1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto isDigit = [](char character) { return unsigned(character - '0') < 10; };
 
-    const char* const end = text.data() + text.size();
-    const bool negative = text.starts_with('-');
-    const char* const wholeStart = text.data() + (negative ? 1 : 0);
-    const char* point = nullptr;
-    const char* at = wholeStart;
+    const bool negative = !isEnd(at) && *at == '-';
+    at += negative ? 1 : 0;
+    const char* const wholeStart = at;
     quint64 digits = 0;
-    // One loop over both parts, whose lengths vary, leaves one hard-to-predict branch a number, not two.
-    for (; at != end; ++at) {
-        if (const unsigned digit = unsigned(*at - '0'); digit < 10) {
-            digits = digits * 10 + digit;
-        } else if (*at == '.' && !point && at != wholeStart) {
-            point = at;
-        } else {
-            break;
+    for (; !isEnd(at) && isDigit(*at); ++at) {
+        digits = digits * 10 + unsigned(*at - '0');
+    }
+    const ptrdiff_t wholeDigits = at - wholeStart;
+    ptrdiff_t decimals = 0;
+    if (wholeDigits > 0 && !isEnd(at) && *at == '.') {
+        const char* const fractionStart = ++at;
+        for (; !isEnd(at) && isDigit(*at); ++at) {
+            digits = digits * 10 + unsigned(*at - '0');
+        }
+        decimals = at - fractionStart;
+        if (decimals == 0) {
+            return nullptr;
         }
     }
-    const ptrdiff_t decimals = point ? at - point - 1 : 0;
-    const ptrdiff_t digitCount = at - wholeStart - (point ? 1 : 0);
-    const bool hasExponent = at != end && (*at == 'e' || *at == 'E');
-    if (at == wholeStart || (point && decimals == 0) || hasExponent || digitCount > MOST_DIGITS) {
-        return false;
+    const bool hasExponent = !isEnd(at) && (*at == 'e' || *at == 'E');
+    if (wholeDigits == 0 || hasExponent || wholeDigits + decimals > MOST_DIGITS) {
+        return nullptr;
     }
-    text.remove_prefix(size_t(at - text.data()));
-    const double magnitude = double(digits) / POWERS_OF_TEN[size_t(decimals)];
+    const double magnitude = double(qint64(digits)) / POWERS_OF_TEN[size_t(decimals)];
     value = negative ? -magnitude : magnitude;
-    return true;
+    return at;
+}
+
+/// The end of a text for `readPlainDecimal`.
+auto endOf(std::string_view text)
+{
+    return [end = text.data() + text.size()](const char* at) { return at == end; };
 }
 
 /// Takes the number off the front of the text, or gives not-a-number when there is none, which is cheaper to
@@ -66,7 +75,8 @@ double takeNumber(std::string_view& text)
         text.remove_prefix(1);
     }
     double value = 0;
-    if (takePlainDecimal(text, value)) {
+    if (const char* const end = readPlainDecimal(text.data(), endOf(text), value)) {
+        text.remove_prefix(size_t(end - text.data()));
         return value;
     }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -106,6 +116,16 @@ std::optional<double> parseUtf8Number(std::string_view text)
 {
     const double value = takeNumber(text);
     return withoutLeadingBlanks(text).empty() ? finiteOrNone(value) : std::nullopt;
+}
+
+std::optional<double> parseUtf8Number(const char* text)
+{
+    // Numbers from the network mostly come alone, without blanks or a plus. Each test of a character fails at
+    // the NUL, so the reader needs no other end.
+    const auto endless = [](const char*) { return false; };
+    double plain = 0;
+    const char* const stop = readPlainDecimal(text, endless, plain);
+    return stop && *stop == '\0' ? std::optional(plain) : parseUtf8Number(std::string_view(text));
 }
 
 std::optional<double> parseLeadingNumber(const QString& text)

@@ -10,6 +10,8 @@ namespace kestrin {
 /// Reads a text that is one finite decimal number, with blanks around it or not, whatever the locale.
 std::optional<double> parseNumber(const QString& text);
 std::optional<double> parseUtf8Number(std::string_view text);
+/// The same for a text that ends at its first NUL, which need not be measured first.
+std::optional<double> parseUtf8Number(const char* text);
 
 /// Reads the finite decimal number that a text begins with: "12.5 km" is 12.5.
 std::optional<double> parseLeadingNumber(const QString& text);

@@ -3,7 +3,10 @@
 #include "runtime/Log.h"
 #include "support/RuntimeTest.h"
 
+#include <charconv>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace kestrin {
 namespace {
@@ -39,9 +42,37 @@ TEST(Numbers, RoundsEachDecimalAsTheCompilerDoes)
         {".5", 0.5},
         {"1.2.3", {}},
         {"-", {}},
+        {"-.5", -0.5},
+        {"7e2", 700},
+        {"7e", {}},
+        {" 7\t", 7},
+        {"+7", 7},
+        {"", {}},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(parseNumber(text), value) << qPrintable(text);
+        EXPECT_EQ(parseUtf8Number(text.toStdString().c_str()), value) << qPrintable(text);
+    }
+}
+
+TEST(Numbers, ReadsEveryLengthOfDecimalAsTheStandardReaderDoes)
+{
+    std::mt19937_64 random(7);
+    const auto digits = [&random](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += char('0' + random() % 10);
+        }
+        return text;
+    };
+    for (int i = 0; i < 20'000; ++i) {
+        const int decimals = int(random() % 12);
+        const std::string text = (random() % 2 ? "-" : "") + digits(1 + int(random() % 12)) +
+                                 (decimals > 0 ? "." + digits(decimals) : "");
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(parseUtf8Number(text.c_str()), expected) << text;
+        ASSERT_EQ(parseUtf8Number(std::string_view(text)), expected) << text;
     }
 }
 
