@@ -55,8 +55,10 @@ std::optional<LatLng> LatLng::checkedExact(std::optional<double> lat, std::optio
     if (!isOnGlobe(lat, lng)) {
         return std::nullopt;
     }
+    // On the globe neither is not-a-number, which the setters would refuse.
     LatLng position;
-    position.setLatLng(*lat, *lng);
+    position._lat = *lat;
+    position._lng = *lng;
     return position;
 }
 
