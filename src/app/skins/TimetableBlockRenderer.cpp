@@ -14,9 +14,7 @@ void TimetableBlockRenderer::drawBlock(const Fill& fill, const LineStyle& /*bord
     const QRect onPixels = QRectF(position(), size()).toRect();
     const QRectF card = QRectF(onPixels).translated(-position()).adjusted(1, 1, 1 - gap, 0);
 
-    // A pale tint on an opaque card, so that the grid's lines do not show through the label.
-    drawing().beginFill(theme::CARD);
-    drawing().drawRoundRect(card, corner, corner);
+    // The tint stays translucent, so that the bar of the current time can be seen through it.
     drawing().beginFill(fill.color, fill.alpha);
     drawing().drawRoundRect(card, corner, corner);
     drawing().beginFill(fill.color);
