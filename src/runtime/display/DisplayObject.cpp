@@ -147,6 +147,10 @@ void DisplayObject::setVisible(bool visible)
 {
     if (visible != _visible) {
         _visible = visible;
+        // A hidden object may stay so for good, as a tile's panel does once its picture is in.
+        if (!visible) {
+            _layer.reset();
+        }
         if (_parent) {
             _parent->invalidate();
         }

@@ -93,7 +93,7 @@ public:
     BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode mode);
     /// Renders the object once, and again only when something inside it changes; moving it is then a blit.
-    /// The pixels kept never reach further than a margin beyond the view.
+    /// The pixels kept never reach further than a margin beyond the view, and are let go when it is hidden.
     bool cacheAsBitmap() const { return _cacheAsBitmap; }
     void setCacheAsBitmap(bool cache);
 

@@ -130,6 +130,12 @@ TEST_F(DisplayTree, ACacheIsBoundedByTheViewAndRenewedOnlyByAChange)
     EXPECT_EQ(driver.colorAt({55, 5}), RED);
     cached->setX(-2000);
     EXPECT_EQ(driver.colorAt({55, 5}), RED);
+
+    cached->setVisible(false);
+    EXPECT_FALSE(cached->layer());
+    EXPECT_EQ(driver.colorAt({55, 5}), WHITE);
+    cached->setVisible(true);
+    EXPECT_EQ(driver.colorAt({55, 5}), RED);
 }
 
 TEST_F(DisplayTree, StaysSharpAtTwiceThePixels)
