@@ -2,6 +2,7 @@
 
 #include "app/navigation/View.h"
 #include "runtime/Log.h"
+#include "runtime/platform/Platform.h"
 
 #include <QVBoxLayout>
 
@@ -42,6 +43,8 @@ void ViewNavigator::showTopEntry()
         setFocus();
         leaving->hide();
         layout()->removeWidget(leaving);
+        // Once it is gone, a screen's many small blocks leave holes all through the heap.
+        connect(leaving, &QObject::destroyed, this, &returnFreedMemory, Qt::QueuedConnection);
         leaving->deleteLater();
     }
     _active = _stack.back()(_app).release();

@@ -94,6 +94,12 @@ void returnLargeBlocksAtOnce()
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 }
 
+void returnFreedMemory()
+{
+    // Freed small blocks lie all through the heap, and glibc only ever gives back its top on its own.
+    malloc_trim(0);
+}
+
 int densityClass(double dotsPerInch)
 {
     if (dotsPerInch >= 280) {

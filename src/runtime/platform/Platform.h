@@ -65,5 +65,7 @@ int densityClass(double dotsPerInch);
 /// Has every large block of memory, such as a picture, go back to the system as soon as it is freed. The
 /// device's platform does this; a program that stands in for the app without it must call it itself.
 void returnLargeBlocksAtOnce();
+/// Gives back to the system the pages of the heap that nothing uses any more, after a lot has been freed.
+void returnFreedMemory();
 
 } // namespace kestrin
