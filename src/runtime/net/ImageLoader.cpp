@@ -1,5 +1,7 @@
 #include "runtime/net/ImageLoader.h"
 
+#include "runtime/net/PngBlockReader.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -41,25 +43,47 @@ const char* formatOf(const QByteArray& bytes)
     return bytes.startsWith("GIF8") ? "gif" : nullptr;
 }
 
-QImage decode(QByteArray bytes)
+QImage decode(const QByteArray& bytes)
 {
     const char* format = formatOf(bytes);
     if (!format) {
         return {};
     }
-    QBuffer buffer(&bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     return isSensible(reader.size()) ? readyToPaint(reader.read()) : QImage();
+}
+
+BlockPicture decodeInBlocks(const QByteArray& bytes)
+{
+    PngBlockReader reader(bytes);
+    if (reader.size().isEmpty()) {
+        return BlockPicture(decode(bytes));
+    }
+    return isSensible(reader.size()) ? reader.read() : BlockPicture();
 }
 
 } // namespace
 
 void ImageLoader::load(const QString& url, std::function<void(const QImage&)> completion)
 {
+    fetch(url, decode, std::move(completion));
+}
+
+void ImageLoader::loadInBlocks(const QString& url, std::function<void(const BlockPicture&)> completion)
+{
+    fetch(url, decodeInBlocks, std::move(completion));
+}
+
+template <class Picture>
+void ImageLoader::fetch(const QString& url, Picture (*decode)(const QByteArray&),
+                        std::function<void(const Picture&)> completion)
+{
     cancel();
-    _http.get(url, [this, completion = std::move(completion)](const HttpResult& result) {
-        const QImage picture = decode(result.body);
+    _http.get(url, [this, decode, completion = std::move(completion)](const HttpResult& result) {
+        const Picture picture = decode(result.body);
         if (picture.isNull()) {
             _failure = result.failure ? result.failure->message : "The answer is no picture";
         }

@@ -1,5 +1,6 @@
 #include "runtime/Error.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BlockBitmap.h"
 #include "runtime/display/Renderer.h"
 #include "support/EventLog.h"
 #include "support/RuntimeTest.h"
@@ -149,6 +150,43 @@ TEST_F(DisplayTree, StaysSharpAtTwiceThePixels)
         EXPECT_EQ(frame.pixel(edge - 1, 5) & RGB_MASK, WHITE);
         EXPECT_EQ(frame.pixel(edge, 5) & RGB_MASK, RED);
     }
+}
+
+TEST_F(DisplayTree, ABlockPictureShowsAndHitsAsItsWholePictureWould)
+{
+    QImage whole(130, 70, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 128, 128), 5));
+    painter.drawLine(QPointF(10, 5), QPointF(120, 66));
+    painter.end();
+    BlockPicture picture(whole.size());
+    picture.addBand(whole.copy(0, 0, 130, 64), 0);
+    picture.addBand(whole.copy(0, 64, 130, 6), 64);
+    ASSERT_EQ(picture.blocks().size(), 3);
+
+    const auto blocks = root.addNew<BlockBitmap>();
+    blocks->setPicture(picture);
+    const auto bitmap = root.addNew<Bitmap>(whole);
+    const std::tuple<QPointF, double, bool> cases[] = {
+        {{10.4, 20.6}, 1, true}, {{-7, 3}, 2, false}, {{3.3, 1.7}, 1665.0 / 1664, true}};
+    for (const auto& [position, scale, smoothing] : cases) {
+        for (const auto& shown :
+             {std::shared_ptr<DisplayObject>(blocks), std::shared_ptr<DisplayObject>(bitmap)}) {
+            shown->setPosition(position);
+            shown->setScale(scale, scale);
+        }
+        blocks->setSmoothing(smoothing);
+        bitmap->setSmoothing(smoothing);
+        bitmap->setVisible(false);
+        const QImage frame = driver.frame();
+        bitmap->setVisible(true);
+        blocks->setVisible(false);
+        EXPECT_EQ(frame, driver.frame()) << scale;
+        blocks->setVisible(true);
+    }
+    EXPECT_TRUE(blocks->hitTestPoint(blocks->localToGlobal({129, 68})));
 }
 
 TEST_F(DisplayTree, CapturesASubtreeThatIsOnNoStage)

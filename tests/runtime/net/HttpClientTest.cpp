@@ -60,6 +60,10 @@ TEST_F(Http, APictureIsKnownByItsContentAndMustBeOfASensibleSize)
         loader.load("http://host/picture.gif", [&](const QImage& image) { loaded = image.size(); });
         http.last().respond(body);
         EXPECT_EQ(loaded, size);
+        loader.loadInBlocks("http://host/picture.gif",
+                            [&](const BlockPicture& picture) { loaded = picture.size(); });
+        http.last().respond(body);
+        EXPECT_EQ(loaded, size);
     }
 }
 

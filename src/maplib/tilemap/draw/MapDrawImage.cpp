@@ -4,8 +4,6 @@
 #include "maplib/tilemap/draw/MapDrawEvent.h"
 #include "maplib/tilemap/draw/PictureCrop.h"
 
-#include <QPainter>
-
 #include <cmath>
 
 namespace kestrin::maplib {
@@ -30,19 +28,8 @@ const ImageOverlayLevel* nearestLevel(const ImageOverlayLevels& levels, double z
     return nearest;
 }
 
-/// Whatever lies beyond the picture is transparent.
-QImage pieceOf(const QImage& picture, const QRect& source)
-{
-    QImage piece(source.size(), QImage::Format_ARGB32_Premultiplied);
-    piece.fill(Qt::transparent);
-    if (source.intersects(picture.rect())) {
-        QPainter(&piece).drawImage(-source.topLeft(), picture);
-    }
-    return piece;
-}
-
 /// Puts a picture above the container's other children, except one that has to erase it.
-void addBeneathEraser(DisplayContainer& container, const std::shared_ptr<Bitmap>& picture)
+void addBeneathEraser(DisplayContainer& container, const std::shared_ptr<BlockBitmap>& picture)
 {
     const int count = container.numChildren();
     const bool erases = count > 0 && container.childAt(count - 1)->blendMode() == BlendMode::Erase;
@@ -66,12 +53,13 @@ MapDrawImage::~MapDrawImage()
 void MapDrawImage::setImageURL(const QString& url)
 {
     _imageURL = url;
+    // The picture goes first, so that two large ones are never held at once.
     _picture = {};
-    _display->setImage({});
-    _loader.load(url, [this](const QImage& picture) { onAnswer(picture); });
+    _display->setPicture({});
+    _loader.loadInBlocks(url, [this](const BlockPicture& picture) { onAnswer(picture); });
 }
 
-void MapDrawImage::onAnswer(const QImage& picture)
+void MapDrawImage::onAnswer(const BlockPicture& picture)
 {
     if (picture.isNull()) {
         dispatchEvent(MapDrawEvent(MapDrawEvent::IMAGE_IO_ERROR, false, false, _loader.failure()));
@@ -159,7 +147,7 @@ bool MapDrawImage::draw()
 
     const QRectF rect = cornerRect().value_or(QRectF());
     if (_picture.isNull() || rect.isEmpty() || !std::isfinite(rect.width() + rect.height())) {
-        _display->setImage({});
+        _display->setPicture({});
     } else if (rect.width() < CROP_THRESHOLD && rect.height() < CROP_THRESHOLD) {
         show(_picture, rect, _pictureSmoothing);
     } else {
@@ -182,12 +170,12 @@ void MapDrawImage::showCrop(const QRectF& rect)
     const QSizeF view(map()->width(), map()->height());
     const QRectF region(-QPointF(view.width(), view.height()) - map()->dragOffset(), 3 * view);
     const PictureCrop crop = cropPicture(_picture.size(), rect, region);
-    show(pieceOf(_picture, crop.source), crop.target, _smoothing);
+    show(BlockPicture(_picture.piece(crop.source)), crop.target, _smoothing);
 }
 
-void MapDrawImage::show(const QImage& picture, const QRectF& rect, bool smoothing)
+void MapDrawImage::show(const BlockPicture& picture, const QRectF& rect, bool smoothing)
 {
-    _display->setImage(picture);
+    _display->setPicture(picture);
     _display->setSmoothing(smoothing);
     _display->setPosition(rect.topLeft());
     _display->setScale(rect.width() / picture.width(), rect.height() / picture.height());

@@ -2,7 +2,7 @@
 
 #include "maplib/tilemap/draw/MapDraw.h"
 #include "maplib/tilemap/overlays/ImageOverlayLevel.h"
-#include "runtime/display/Bitmap.h"
+#include "runtime/display/BlockBitmap.h"
 #include "runtime/net/ImageLoader.h"
 
 namespace kestrin::maplib {
@@ -36,19 +36,19 @@ public:
     bool draw() override;
 
 private:
-    void onAnswer(const QImage& picture);
+    void onAnswer(const BlockPicture& picture);
     void fetchLevelPicture();
     void showCrop(const QRectF& rect);
-    void show(const QImage& picture, const QRectF& rect, bool smoothing);
+    void show(const BlockPicture& picture, const QRectF& rect, bool smoothing);
 
     ImageLoader _loader{this};
     QString _imageURL;
-    QImage _picture;
+    BlockPicture _picture;
     ImageOverlayLevels _levels;
     bool _smoothing = true;
     bool _pictureSmoothing = true;
     bool _hasHadPicture = false;
-    std::shared_ptr<Bitmap> _display = std::make_shared<Bitmap>();
+    std::shared_ptr<BlockBitmap> _display = std::make_shared<BlockBitmap>();
 };
 
 } // namespace kestrin::maplib
