@@ -11,22 +11,18 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <map>
 
 namespace kestrin::bench {
 namespace {
 
-constexpr const char* APP_PROBE = "--probe-app";
-constexpr const char* EMPTY_PROBE = "--probe-empty-window";
 constexpr int EARLY_ROUNDS = 20;
 constexpr int ALL_ROUNDS = 200;
 
-/// Prints a figure of this process in megabytes: "VmRSS" is its resident memory, "VmHWM" the peak of that.
-void printMemory(const QString& figure)
+std::map<std::string, std::function<void(const QStringList&)>>& probes()
 {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    const auto match = QRegularExpression(figure + R"(:\s*(\d+) kB)").match(status.readAll());
-    std::printf("%f\n", match.captured(1).toDouble() / 1024);
+    static std::map<std::string, std::function<void(const QStringList&)>> all;
+    return all;
 }
 
 void visitSearchAndDirections(app::AppDriver& user)
@@ -67,10 +63,9 @@ void visitEveryScreen(app::AppDriver& user)
     }
 }
 
-void probeApp(const QString& platformHost)
-{
+const MemoryProbe APP_PROBE("app", [](const QStringList& arguments) {
     returnLargeBlocksAtOnce();
-    app::AppDriver user(platformHost);
+    app::AppDriver user(arguments.at(0));
     user.start(320);
     for (int round = 1; round <= ALL_ROUNDS; ++round) {
         visitEveryScreen(user);
@@ -79,21 +74,47 @@ void probeApp(const QString& platformHost)
         }
     }
     printMemory("VmHWM");
-}
+});
 
-void probeEmptyWindow()
-{
+const MemoryProbe EMPTY_WINDOW_PROBE("empty-window", [](const QStringList& arguments) {
     QLabel window("A line of text");
-    window.resize(640, 960);
+    window.resize(arguments.at(0).toInt(), arguments.at(1).toInt());
     window.show();
     QApplication::processEvents();
     printMemory("VmHWM");
+});
+
+/// After the early rounds, after all, and the peak. The service runs here, so that it is not counted.
+const std::vector<double>& appFigures()
+{
+    static const std::vector<double> figures = [] {
+        const demo::LocalMapService service;
+        return APP_PROBE.figures({service.host()});
+    }();
+    return figures;
 }
 
-std::vector<double> figuresOf(const QStringList& probe)
+const Measure MEMORY_GROWTH("memory_growth", 1.1, [] {
+    return Figures{appFigures().at(1), appFigures().at(0), "MB"};
+});
+
+const Measure MEMORY_PEAK("memory_peak", 2, [] {
+    return Figures{appFigures().at(2), emptyWindowPeak(), "MB"};
+});
+
+} // namespace
+
+MemoryProbe::MemoryProbe(std::string name, std::function<void(const QStringList& arguments)> run)
+    : _name("--probe-" + std::move(name))
+{
+    probes().emplace(_name, std::move(run));
+}
+
+std::vector<double> MemoryProbe::figures(const QStringList& arguments) const
 {
     QProcess process;
-    process.start(QApplication::applicationFilePath(), probe);
+    process.start(QApplication::applicationFilePath(),
+                  QStringList{QString::fromStdString(_name)} + arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         throw Error(process.readAllStandardError());
@@ -105,37 +126,35 @@ std::vector<double> figuresOf(const QStringList& probe)
     return figures;
 }
 
-/// After the early rounds, after all, and the peak. The service runs here, so that it is not counted.
-const std::vector<double>& appFigures()
+void printMemory(const QString& figure)
 {
-    static const std::vector<double> figures = [] {
-        const demo::LocalMapService service;
-        return figuresOf({APP_PROBE, service.host()});
-    }();
-    return figures;
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    const auto match = QRegularExpression(figure + R"(:\s*(\d+) kB)").match(status.readAll());
+    std::printf("%f\n", match.captured(1).toDouble() / 1024);
+    std::fflush(stdout);
 }
 
-const Measure MEMORY_GROWTH("memory_growth", 1.1, [] {
-    return Figures{appFigures().at(1), appFigures().at(0), "MB"};
-});
-
-const Measure MEMORY_PEAK("memory_peak", 2, [] {
-    return Figures{appFigures().at(2), figuresOf({EMPTY_PROBE}).at(0), "MB"};
-});
-
-} // namespace
+double emptyWindowPeak(int width, int height)
+{
+    return EMPTY_WINDOW_PROBE.figures({QString::number(width), QString::number(height)}).at(0);
+}
 
 bool runMemoryProbe(const std::vector<std::string>& arguments)
 {
-    if (arguments.size() == 2 && arguments[0] == APP_PROBE) {
-        probeApp(QString::fromStdString(arguments[1]));
-        return true;
+    if (arguments.empty()) {
+        return false;
     }
-    if (arguments.size() == 1 && arguments[0] == EMPTY_PROBE) {
-        probeEmptyWindow();
-        return true;
+    const auto probe = probes().find(arguments[0]);
+    if (probe == probes().end()) {
+        return false;
     }
-    return false;
+    QStringList rest;
+    for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument) {
+        rest.append(QString::fromStdString(*argument));
+    }
+    probe->second(rest);
+    return true;
 }
 
 } // namespace kestrin::bench
