@@ -52,14 +52,16 @@ std::shared_ptr<Poi> makeResultPoi(const LatLng& position, const SearchResult& p
 
 std::shared_ptr<Poi> makeAddressPin(const LatLng& position)
 {
-    auto text = std::make_shared<TextField>();
-    text->setAutoSize(TextField::AutoSize::Left);
-    text->setWordWrap(true);
-    text->setWidth(POSITION_TEXT_WIDTH);
-    text->setHtmlText(
-        inWindowFont("LatLng: " + formatNumber(position.lat()) + ", " + formatNumber(position.lng())) +
-        "\n\n");
-    return makePin(position, text);
+    return makePin(position, WindowContent::madeWhenShown([position] {
+                       auto text = std::make_shared<TextField>();
+                       text->setAutoSize(TextField::AutoSize::Left);
+                       text->setWordWrap(true);
+                       text->setWidth(POSITION_TEXT_WIDTH);
+                       text->setHtmlText(inWindowFont("LatLng: " + formatNumber(position.lat()) + ", " +
+                                                      formatNumber(position.lng())) +
+                                         "\n\n");
+                       return text;
+                   }));
 }
 
 std::shared_ptr<Poi> makeStar(const LatLng& origin)

@@ -9,6 +9,8 @@
 #include "maplib/tilemap/TileMap.h"
 #include "runtime/Log.h"
 
+#include <span>
+
 namespace kestrin::app {
 
 using namespace maplib;
@@ -28,6 +30,13 @@ Shapes originShapesOf(const SearchResponseRadius& response, const Settings& sett
     }
     const double echoed = response.echoesOptions() ? response.radius().value_or(0) : 0;
     return makeOriginShapes(*origin->latLng, echoed > 0 ? echoed : settings.searchRadius, settings);
+}
+
+/// The first of an answer's records, no more than a request asked for; a request with no number asks for all.
+template <class Record>
+std::span<const Record> asked(const std::vector<Record>& records, int most)
+{
+    return std::span(records).first(most > 0 ? std::min(records.size(), size_t(most)) : records.size());
 }
 
 } // namespace
@@ -109,12 +118,18 @@ void SearchView::doSearch()
 void SearchView::doGeocode()
 {
     if (!_geocoder) {
-        _geocoder = std::make_unique<Geocoder>(app().key());
+        _geocoder = std::make_unique<Geocoder>(app().key(), GeocoderOptions(mostResults()));
         _geocoder->addEventListener(GeocoderEvent::GEOCODE_RESPONSE, this, &SearchView::onGeocodeResponse);
         _geocoder->addEventListener(GeocoderEvent::GEOCODE_ERROR_EVENT, this, &SearchView::onSearchError);
         _geocoder->addEventListener(GeocoderEvent::HTTP_ERROR_EVENT, this, &SearchView::onSearchError);
     }
     _geocoder->geocode(_origin->text());
+}
+
+int SearchView::mostResults() const
+{
+    const int most = app().settings.searchMaxMatches;
+    return most > 0 ? most : GeocoderOptions::NO_LIMIT;
 }
 
 void SearchView::setSearchProperties()
@@ -173,7 +188,7 @@ void SearchView::onSearchResponse(const SearchEvent& event)
         return;
     }
     const auto found = std::make_shared<SearchFindings>();
-    for (const SearchResult& result : response.results()) {
+    for (const SearchResult& result : asked(response.results(), _request->maxMatches())) {
         found->items.emplace_back(result, app().settings.distanceUnit);
     }
     found->shapes = originShapesOf(response, app().settings);
@@ -185,7 +200,7 @@ void SearchView::onGeocodeResponse(const GeocoderEvent& event)
 {
     app().removeShapesFromMap();
     const auto found = std::make_shared<SearchFindings>();
-    for (const GeocoderLocation& candidate : event.geocoderResponse->locations()) {
+    for (const GeocoderLocation& candidate : asked(event.geocoderResponse->locations(), mostResults())) {
         found->items.emplace_back(candidate);
     }
     found->shapes = makeResultPins(found->items);

@@ -31,6 +31,8 @@ private:
     bool originIsCurrentLocation() const;
 
     /// Hands the radius, the number of results and the unit to the request.
+    /// The largest number of results that a search or an address lookup asks for, and that the list shows.
+    int mostResults() const;
     void setSearchProperties();
     void doSearch();
     void searchForTerm();

@@ -101,9 +101,7 @@ std::shared_ptr<Poi> TrafficIncident::buildPoi(const LatLng& position, TrafficPo
     poi->setInfoWindowTitleText(title);
     // A window takes the width of its content, and cuts a title that is wider.
     const double width = Config::IS_MOBILE ? mobileWidthFor(title) : config.maxInfoWindowWidth;
-    const auto content = makeWindowText(contentHtml(), width);
-    zoomOnLink(*content, *poi, LINK_ZOOM);
-    poi->setInfoContent(content);
+    poi->setInfoContent(windowText(contentHtml(), width, *poi, LINK_ZOOM));
     return poi;
 }
 

@@ -5,7 +5,7 @@
 #include "maplib/services/traffic/TrafficMarketIcon.h"
 #include "maplib/services/traffic/TrafficRecordParts.h"
 #include "maplib/tilemap/pois/Poi.h"
-#include "runtime/text/TextField.h"
+#include "runtime/text/SimpleHtml.h"
 
 namespace kestrin::maplib {
 
@@ -71,13 +71,10 @@ std::shared_ptr<Poi> TrafficMarket::buildPoi(const LatLng& position, const MapIc
     return poi;
 }
 
-std::shared_ptr<TextField> TrafficMarket::buildLinkText(const QString& html, Poi& poi) const
+WindowContent TrafficMarket::buildLinkText(const QString& html, Poi& poi) const
 {
-    auto field = makeWindowText(html, TEXT_WIDTH);
-    if (_zoom >= 0) {
-        zoomOnLink(*field, poi, Config::MIN_TRAFFIC_FLOW_ZOOM_LEVEL);
-    }
-    return field;
+    return windowText(html, TEXT_WIDTH, poi,
+                      _zoom >= 0 ? std::optional(Config::MIN_TRAFFIC_FLOW_ZOOM_LEVEL) : std::nullopt);
 }
 
 } // namespace kestrin::maplib

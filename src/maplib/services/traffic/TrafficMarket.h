@@ -2,13 +2,10 @@
 
 #include "maplib/services/ServiceXml.h"
 #include "maplib/tilemap/RectLL.h"
+#include "maplib/tilemap/WindowContent.h"
 
 #include <memory>
 #include <optional>
-
-namespace kestrin {
-class TextField;
-}
 
 namespace kestrin::maplib {
 
@@ -36,7 +33,7 @@ public:
 
 private:
     std::shared_ptr<Poi> buildPoi(const LatLng& position, const MapIcon* icon) const;
-    std::shared_ptr<TextField> buildLinkText(const QString& html, Poi& poi) const;
+    WindowContent buildLinkText(const QString& html, Poi& poi) const;
 
     OptionalText _city;
     OptionalText _state;
