@@ -170,7 +170,7 @@ void takeEveryAnswer(app::AppDriver& user)
         const qsizetype rows = user.rowsOf("lstResults").size();
         user.tap("btnMap");
         user.screenshot();
-        if (rows < most || shownIn(user, "searchShapeCollection") < size_t(most)) {
+        if (rows != most || shownIn(user, "searchShapeCollection") < size_t(most)) {
             throw Error("The search for \"" + term + "\" listed " + QString::number(rows) + " results");
         }
     }

@@ -19,6 +19,7 @@ class DisplayObject;
 class Stage;
 struct ContextMenu;
 struct Layer;
+struct SharedLook;
 
 using DisplayList = QList<std::shared_ptr<DisplayObject>>;
 
@@ -136,6 +137,9 @@ public:
     const QRectF& paintBounds() const;
     /// The pixels that the renderer keeps of this object, until it changes.
     std::unique_ptr<Layer>& layer() const { return _layer; }
+    /// Objects that give the same look show just the same, so that one picture rendered of any of them serves
+    /// them all in place of their own layers; null for an object that looks like no other.
+    virtual SharedLook* sharedLook() const { return nullptr; }
     void setParent(DisplayContainer* parent) { _parent = parent; }
 
 protected:

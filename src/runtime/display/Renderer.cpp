@@ -13,6 +13,8 @@ namespace {
 /// How far beyond the view a layer is rendered, so that it can be dragged a while before it is rendered
 /// again.
 constexpr double LAYER_MARGIN = 256;
+/// A shared look is rendered whole, so only a small one is shared: an icon, not a picture of the map.
+constexpr double LARGEST_SHARED_SIDE = 512;
 /// Room for antialiasing and pixel hinting around an object's bounds.
 constexpr double EDGE_MARGIN = 1;
 
@@ -126,7 +128,7 @@ void Renderer::addContent(const DisplayObject& object, const Placement& placemen
 void Renderer::addLayer(const DisplayObject& object, const Placement& placement, const QRectF& bounds)
 {
     const bool erases = object.blendMode() == BlendMode::Erase;
-    if (erases && !_insideLayer) {
+    if ((erases && !_insideLayer) || (!erases && !_insideLayer && addSharedLayer(object, placement, bounds))) {
         return;
     }
     // A layer sits on whole pixels, so that it serves wherever the object is moved.
@@ -152,6 +154,28 @@ void Renderer::addLayer(const DisplayObject& object, const Placement& placement,
     }
     addBlit(layer->image, origin + layer->area.topLeft(), placement);
     _steps.back().erases = erases;
+}
+
+bool Renderer::addSharedLayer(const DisplayObject& object, const Placement& placement, const QRectF& bounds)
+{
+    SharedLook* look = object.sharedLook();
+    if (!look || bounds.width() > LARGEST_SHARED_SIDE * _pixelRatio ||
+        bounds.height() > LARGEST_SHARED_SIDE * _pixelRatio) {
+        return false;
+    }
+    const QTransform& transform = placement.transform;
+    const QPointF exactOrigin(transform.dx(), transform.dy());
+    const QTransform shape(transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0, 0);
+    const QRectF whole = bounds.translated(-exactOrigin);
+    std::unique_ptr<Layer>& layer = look->layer;
+    if (!layer || !qFuzzyCompare(layer->shape, shape) || !layer->area.contains(grown(whole, -EDGE_MARGIN / 2))) {
+        layer.reset();
+        const QRectF area = wholePixelsAround(whole);
+        layer = std::make_unique<Layer>(Layer{renderLayer(object, shape, area), shape, area});
+    }
+    object.layer().reset();
+    addBlit(layer->image, wholePixel(exactOrigin) + layer->area.topLeft(), placement);
+    return true;
 }
 
 void Renderer::addBlit(const QImage& image, QPointF position, const Placement& placement)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTransform>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -18,6 +19,12 @@ struct Layer {
     QTransform shape;
     /// Where the image lies, in device pixels from the object's origin.
     QRectF area;
+};
+
+/// What objects that look alike have in common: one picture of the whole of any of them, rendered when one
+/// is first painted, which then serves wherever each of them is.
+struct SharedLook {
+    std::unique_ptr<Layer> layer;
 };
 
 /// Paints one picture of a display tree. It first flattens the tree into a list of steps in device pixels,
@@ -54,6 +61,8 @@ private:
     void addInside(const DisplayObject& object, Placement placement);
     void addContent(const DisplayObject& object, const Placement& placement);
     void addLayer(const DisplayObject& object, const Placement& placement, const QRectF& bounds);
+    /// Returns false when the object has no look of its own, or one too large to be kept whole.
+    bool addSharedLayer(const DisplayObject& object, const Placement& placement, const QRectF& bounds);
     void addBlit(const QImage& image, QPointF position, const Placement& placement);
     QImage renderLayer(const DisplayObject& object, const QTransform& shape, const QRectF& area) const;
 

@@ -1,8 +1,12 @@
 #include "maplib/services/traffic/TrafficMarketIcon.h"
 
+#include "runtime/display/Renderer.h"
+#include "runtime/display/VectorShape.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace kestrin::maplib {
 
@@ -34,6 +38,53 @@ void roundCorner(Drawing& pen, QPointF corner, QPointF along, double radius)
     pen.curveTo(corner + onward * controlInset, corner + onward);
 }
 
+void drawBody(Drawing& pen, double width)
+{
+    const QRectF body(-std::ceil(width) / 2, 0, width, 2 * width);
+    const double radius = CORNER_RADIUS * width;
+    pen.setLineStyle({.pixelHinting = true});
+    pen.beginFill(BODY_COLOR);
+    pen.moveTo({body.center().x(), body.top()});
+    roundCorner(pen, body.topRight(), {1, 0}, radius - 1);
+    roundCorner(pen, body.bottomRight(), {0, 1}, radius - 3);
+    roundCorner(pen, body.bottomLeft(), {-1, 0}, radius - 2);
+    roundCorner(pen, body.topLeft(), {0, -1}, radius - 1);
+    pen.endFill();
+}
+
+void drawLights(Drawing& pen, double width)
+{
+    const double radius = std::floor(LIGHT_RADIUS * width);
+    QPointF center(LIGHT_X * radius, FIRST_LIGHT_Y * width);
+    pen.setLineStyle({});
+    for (const QRgb color : LIGHT_COLORS) {
+        pen.beginFill(color);
+        pen.drawCircle(center, radius);
+        pen.endFill();
+        center.ry() += 2 * radius + LIGHT_GAP;
+    }
+}
+
+/// The drawing of a traffic light of one width, and the picture that all lights of that width share.
+struct Light : SharedLook {
+    VectorShape shape;
+};
+
+/// The lights in use, one for each width, so that many markets cost one drawing and one picture.
+std::shared_ptr<Light> lightOfWidth(double width)
+{
+    static std::map<double, std::weak_ptr<Light>> lights;
+    if (auto light = lights[width].lock()) {
+        return light;
+    }
+    std::erase_if(lights, [](const auto& entry) { return entry.second.expired(); });
+    auto light = std::make_shared<Light>();
+    drawBody(light->shape.drawing(), width);
+    drawLights(light->shape.drawing(), width);
+    lights[width] = light;
+    return light;
+}
+
 } // namespace
 
 TrafficMarketIcon::TrafficMarketIcon(double width)
@@ -48,9 +99,9 @@ void TrafficMarketIcon::setIconWidth(double width)
     if (std::fmod(_iconWidth, 2) == 0) {
         ++_iconWidth;
     }
-    drawing().clear();
-    drawBody();
-    drawLights();
+    const auto light = lightOfWidth(_iconWidth);
+    drawing() = light->shape.drawing();
+    shareLook(light);
 }
 
 double TrafficMarketIcon::width() const
@@ -73,33 +124,5 @@ std::shared_ptr<MapIcon> TrafficMarketIcon::clone() const
     return std::make_shared<TrafficMarketIcon>(_iconWidth);
 }
 
-void TrafficMarketIcon::drawBody()
-{
-    const QRectF body(-std::ceil(_iconWidth) / 2, 0, _iconWidth, 2 * _iconWidth);
-    const double radius = CORNER_RADIUS * _iconWidth;
-    Drawing& pen = drawing();
-    pen.setLineStyle({.pixelHinting = true});
-    pen.beginFill(BODY_COLOR);
-    pen.moveTo({body.center().x(), body.top()});
-    roundCorner(pen, body.topRight(), {1, 0}, radius - 1);
-    roundCorner(pen, body.bottomRight(), {0, 1}, radius - 3);
-    roundCorner(pen, body.bottomLeft(), {-1, 0}, radius - 2);
-    roundCorner(pen, body.topLeft(), {0, -1}, radius - 1);
-    pen.endFill();
-}
-
-void TrafficMarketIcon::drawLights()
-{
-    const double radius = std::floor(LIGHT_RADIUS * _iconWidth);
-    QPointF center(LIGHT_X * radius, FIRST_LIGHT_Y * _iconWidth);
-    Drawing& pen = drawing();
-    pen.setLineStyle({});
-    for (const QRgb color : LIGHT_COLORS) {
-        pen.beginFill(color);
-        pen.drawCircle(center, radius);
-        pen.endFill();
-        center.ry() += 2 * radius + LIGHT_GAP;
-    }
-}
 
 } // namespace kestrin::maplib

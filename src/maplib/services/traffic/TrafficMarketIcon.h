@@ -23,9 +23,6 @@ public:
     std::shared_ptr<MapIcon> clone() const override;
 
 private:
-    void drawBody();
-    void drawLights();
-
     double _iconWidth = MIN_WIDTH;
 };
 

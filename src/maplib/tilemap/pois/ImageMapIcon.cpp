@@ -1,33 +1,100 @@
 #include "maplib/tilemap/pois/ImageMapIcon.h"
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/net/ImageLoader.h"
+
+#include <map>
+#include <tuple>
 
 namespace kestrin::maplib {
 
 namespace {
 
-/// Empty until its picture arrives, which it then shows at the size that it was made with.
-class FetchedPicture : public DisplayContainer {
+class FetchedPicture;
+
+/// One load of a picture for one size, which every icon that asks for the same shows, and the look that
+/// those icons share.
+class SharedPicture : public Trackable, public SharedLook {
 public:
-    FetchedPicture(const QString& url, QSizeF size) : _size(size)
+    /// The load under way or done for the address and the size, unless it is to be a new one, which those
+    /// that come later share then.
+    static std::shared_ptr<SharedPicture> of(const QString& url, QSizeF size, bool anew)
     {
-        setPointerEnabled(false);
+        static std::map<std::tuple<QString, double, double>, std::weak_ptr<SharedPicture>> loads;
+        std::weak_ptr<SharedPicture>& entry = loads[{url, size.width(), size.height()}];
+        if (auto load = entry.lock(); load && !anew) {
+            return load;
+        }
+        auto load = std::make_shared<SharedPicture>(url);
+        entry = load;
+        std::erase_if(loads, [](const auto& each) { return each.second.expired(); });
+        return load;
+    }
+
+    explicit SharedPicture(const QString& url)
+    {
         _loader.load(url, [this](const QImage& picture) {
-            if (!picture.isNull()) {
-                const auto bitmap = addNew<Bitmap>(picture);
-                bitmap->setWidth(_size.width());
-                bitmap->setHeight(_size.height());
+            _picture = picture;
+            _arrived = true;
+            for (const auto& waiting : std::exchange(_waiting, {})) {
+                show(waiting.get());
             }
         });
     }
 
+    /// Shows the picture in the holder once it is there.
+    void showIn(FetchedPicture& holder)
+    {
+        if (_arrived) {
+            show(&holder);
+        } else {
+            _waiting.emplace_back(&holder);
+        }
+    }
+
+private:
+    void show(FetchedPicture* holder) const;
+
+    QImage _picture;
+    bool _arrived = false;
+    std::vector<WeakRef<FetchedPicture>> _waiting;
+    ImageLoader _loader{this};
+};
+
+/// Empty until its picture arrives, which it then shows at the size that it was made with.
+class FetchedPicture : public DisplayContainer {
+public:
+    FetchedPicture(const QString& url, QSizeF size, bool anew)
+        : _size(size), _source(SharedPicture::of(url, size, anew))
+    {
+        setPointerEnabled(false);
+        _source->showIn(*this);
+    }
+
     QSizeF size() const { return _size; }
+    const std::shared_ptr<SharedPicture>& source() const { return _source; }
+
+    void show(const QImage& picture)
+    {
+        if (!picture.isNull()) {
+            const auto bitmap = addNew<Bitmap>(picture);
+            bitmap->setWidth(_size.width());
+            bitmap->setHeight(_size.height());
+        }
+    }
 
 private:
     QSizeF _size;
-    ImageLoader _loader{this};
+    std::shared_ptr<SharedPicture> _source;
 };
+
+void SharedPicture::show(FetchedPicture* holder) const
+{
+    if (holder) {
+        holder->show(_picture);
+    }
+}
 
 } // namespace
 
@@ -37,12 +104,11 @@ ImageMapIcon::ImageMapIcon(const ImageMapIcon* copyFrom)
         return;
     }
     if (dynamic_cast<const FetchedPicture*>(copyFrom->image().get())) {
-        setImageURL(copyFrom->_imageUrl, copyFrom->getWidth(), copyFrom->getHeight(), false);
+        fetchImage(copyFrom->_imageUrl, {copyFrom->getWidth(), copyFrom->getHeight()}, false, true);
     }
     if (const auto* shadow = dynamic_cast<const FetchedPicture*>(copyFrom->shadow().get())) {
         const QPointF offset = copyFrom->shadowOffset();
-        setShadowURL(copyFrom->_shadowUrl, offset.x(), offset.y(), shadow->size().width(),
-                     shadow->size().height());
+        fetchShadow(copyFrom->_shadowUrl, offset, shadow->size(), true);
     }
     setAnchorOffset(copyFrom->anchorOffset());
     setInfoWindowAnchor(copyFrom->infoWindowAnchor());
@@ -50,15 +116,27 @@ ImageMapIcon::ImageMapIcon(const ImageMapIcon* copyFrom)
 
 void ImageMapIcon::setImageURL(const QString& url, double width, double height, bool recalcAnchors)
 {
-    _imageUrl = url;
-    setImage(std::make_shared<FetchedPicture>(url, QSizeF(width, height)), width, height, recalcAnchors);
+    fetchImage(url, {width, height}, recalcAnchors, false);
 }
 
 void ImageMapIcon::setShadowURL(const QString& url, double offsetX, double offsetY, double width,
                                 double height)
 {
+    fetchShadow(url, {offsetX, offsetY}, {width, height}, false);
+}
+
+void ImageMapIcon::fetchImage(const QString& url, QSizeF size, bool recalcAnchors, bool anew)
+{
+    _imageUrl = url;
+    const auto picture = std::make_shared<FetchedPicture>(url, size, anew);
+    setImage(picture, size.width(), size.height(), recalcAnchors);
+    shareLook(picture->source());
+}
+
+void ImageMapIcon::fetchShadow(const QString& url, QPointF offset, QSizeF size, bool anew)
+{
     _shadowUrl = url;
-    setShadow(std::make_shared<FetchedPicture>(url, QSizeF(width, height)), offsetX, offsetY);
+    setShadow(std::make_shared<FetchedPicture>(url, size, anew), offset.x(), offset.y());
 }
 
 std::shared_ptr<MapIcon> ImageMapIcon::clone() const

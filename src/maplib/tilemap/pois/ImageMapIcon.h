@@ -5,6 +5,7 @@
 namespace kestrin::maplib {
 
 /// An icon whose image and shadow can be fetched by address. A picture that does not arrive shows nothing.
+/// Icons that ask for the same address at the same size share one load of it, and one rendered picture.
 class ImageMapIcon : public MapIcon {
 public:
     /// A copy has the same anchors and fetches the pictures anew; what was drawn is not copied.
@@ -21,6 +22,10 @@ public:
     std::shared_ptr<MapIcon> clone() const override;
 
 private:
+    /// A copy fetches anew, and icons that come later share that load.
+    void fetchImage(const QString& url, QSizeF size, bool recalcAnchors, bool anew);
+    void fetchShadow(const QString& url, QPointF offset, QSizeF size, bool anew);
+
     QString _imageUrl;
     QString _shadowUrl;
 };

@@ -4,6 +4,7 @@
 #include "runtime/Error.h"
 #include "runtime/Numbers.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/text/TextField.h"
 
 #include <cmath>
@@ -64,6 +65,7 @@ void MapIcon::setImage(std::shared_ptr<DisplayObject> image, double width, doubl
     if (_image) {
         removeChild(*_image);
     }
+    _look.reset();
     _image = std::move(image);
     addChild(_image);
 
@@ -163,6 +165,20 @@ std::shared_ptr<MapIcon> MapIcon::clone() const
     clone->_anchorOffset = _anchorOffset;
     clone->_infoWindowAnchor = _infoWindowAnchor;
     return withSameLabel(clone);
+}
+
+SharedLook* MapIcon::sharedLook() const
+{
+    return _look && !_label && numChildren() == _childrenOfLook && effects() == _effectsOfLook ? _look.get()
+                                                                                                : nullptr;
+}
+
+void MapIcon::shareLook(std::shared_ptr<SharedLook> look)
+{
+    _look = std::move(look);
+    _childrenOfLook = numChildren();
+    _effectsOfLook = effects();
+    invalidate();
 }
 
 std::shared_ptr<MapIcon> MapIcon::withSameLabel(std::shared_ptr<MapIcon> clone) const

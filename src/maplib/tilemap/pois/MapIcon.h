@@ -68,9 +68,16 @@ public:
     /// An icon that looks like this one and shares nothing with it.
     virtual std::shared_ptr<MapIcon> clone() const;
 
+    /// The look given by `shareLook`, as long as nothing was added to the icon since, and its effects and
+    /// label are as they were.
+    SharedLook* sharedLook() const override;
+
 protected:
     /// Like `setAnchorOffset`, but the POI is not redrawn.
     void storeAnchorOffset(QPointF offset) { _anchorOffset = offset; }
+    /// Lets the icon be painted from the one picture of every icon with this look, which it now shows just
+    /// as they all do. Null ends the sharing.
+    void shareLook(std::shared_ptr<SharedLook> look);
     /// Gives a clone this icon's label text and visibility, and returns it.
     std::shared_ptr<MapIcon> withSameLabel(std::shared_ptr<MapIcon> clone) const;
 
@@ -79,6 +86,9 @@ private:
     std::shared_ptr<DisplayObject> _image;
     std::shared_ptr<DisplayObject> _shadow;
     std::shared_ptr<TextField> _label;
+    std::shared_ptr<SharedLook> _look;
+    int _childrenOfLook = 0;
+    Effects _effectsOfLook;
     QSizeF _imageSize{0, 0};
     QPointF _shadowOffset;
     QPointF _anchorOffset;
