@@ -109,21 +109,6 @@ bool Drawing::Figure::contains(QPointF point) const
     });
 }
 
-Drawing& Drawing::operator=(const Drawing& other)
-{
-    if (this != &other) {
-        _figures = other._figures;
-        _fill = other._fill;
-        _line = other._line;
-        _lineStyle = other._lineStyle;
-        _pen = other._pen;
-        _outlineStart = other._outlineStart;
-        _penLifted = other._penLifted;
-        _object.invalidate();
-    }
-    return *this;
-}
-
 void Drawing::clear()
 {
     _figures.clear();

@@ -20,9 +20,6 @@ class DisplayObject;
 class Drawing {
 public:
     explicit Drawing(DisplayObject& object) : _object(object) {}
-    Drawing(const Drawing&) = delete;
-    /// Takes the other's figures and pen, sharing their paths; the object stays this drawing's own.
-    Drawing& operator=(const Drawing& other);
 
     /// Removes everything, ends the line style and the fill, and puts the pen at the origin.
     void clear();

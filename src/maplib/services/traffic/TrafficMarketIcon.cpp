@@ -65,13 +65,13 @@ void drawLights(Drawing& pen, double width)
     }
 }
 
-/// The drawing of a traffic light of one width, and the picture that all lights of that width share.
-struct Light : SharedLook {
+} // namespace
+
+struct TrafficMarketIcon::Light : SharedLook {
     VectorShape shape;
 };
 
-/// The lights in use, one for each width, so that many markets cost one drawing and one picture.
-std::shared_ptr<Light> lightOfWidth(double width)
+std::shared_ptr<TrafficMarketIcon::Light> TrafficMarketIcon::lightOfWidth(double width)
 {
     static std::map<double, std::weak_ptr<Light>> lights;
     if (auto light = lights[width].lock()) {
@@ -85,8 +85,6 @@ std::shared_ptr<Light> lightOfWidth(double width)
     return light;
 }
 
-} // namespace
-
 TrafficMarketIcon::TrafficMarketIcon(double width)
 {
     setEffects({SHADOW});
@@ -99,9 +97,24 @@ void TrafficMarketIcon::setIconWidth(double width)
     if (std::fmod(_iconWidth, 2) == 0) {
         ++_iconWidth;
     }
-    const auto light = lightOfWidth(_iconWidth);
-    drawing() = light->shape.drawing();
-    shareLook(light);
+    _light = lightOfWidth(_iconWidth);
+    invalidate();
+    shareLook(_light);
+}
+
+QRectF TrafficMarketIcon::contentBounds() const
+{
+    return _light->shape.contentBounds();
+}
+
+bool TrafficMarketIcon::contentContains(QPointF point) const
+{
+    return _light->shape.contentContains(point);
+}
+
+void TrafficMarketIcon::paintContent(QPainter& painter) const
+{
+    _light->shape.paintContent(painter);
 }
 
 double TrafficMarketIcon::width() const
@@ -123,6 +136,5 @@ std::shared_ptr<MapIcon> TrafficMarketIcon::clone() const
 {
     return std::make_shared<TrafficMarketIcon>(_iconWidth);
 }
-
 
 } // namespace kestrin::maplib

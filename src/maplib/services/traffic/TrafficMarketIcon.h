@@ -4,7 +4,8 @@
 
 namespace kestrin::maplib {
 
-/// A drawn traffic light, twice as high as wide, that hangs from its market's position.
+/// A drawn traffic light, twice as high as wide, that hangs from its market's position. Lights of one width
+/// share one drawing, which each paints as its own content.
 class TrafficMarketIcon : public ImageMapIcon {
 public:
     static constexpr double MIN_WIDTH = 13;
@@ -22,7 +23,17 @@ public:
     void setSize(double width, double height) override;
     std::shared_ptr<MapIcon> clone() const override;
 
+    QRectF contentBounds() const override;
+    bool contentContains(QPointF point) const override;
+    void paintContent(QPainter& painter) const override;
+
 private:
+    /// The drawing of a traffic light of one width, and the picture that all lights of that width share.
+    struct Light;
+    /// The lights in use, one for each width, so that many markets cost one drawing and one picture.
+    static std::shared_ptr<Light> lightOfWidth(double width);
+
+    std::shared_ptr<Light> _light;
     double _iconWidth = MIN_WIDTH;
 };
 

@@ -1,8 +1,9 @@
 #include "maplib/tilemap/pois/ImageMapIcon.h"
 
-#include "runtime/display/Bitmap.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/net/ImageLoader.h"
+
+#include <QPainter>
 
 #include <map>
 #include <tuple>
@@ -62,8 +63,9 @@ private:
     ImageLoader _loader{this};
 };
 
-/// Empty until its picture arrives, which it then shows at the size that it was made with.
-class FetchedPicture : public DisplayContainer {
+/// Empty until its picture arrives, which it then shows at the size that it was made with. It paints the
+/// shared picture itself, so that many icons hold one picture and no object of their own for it.
+class FetchedPicture : public DisplayObject {
 public:
     FetchedPicture(const QString& url, QSizeF size, bool anew)
         : _size(size), _source(SharedPicture::of(url, size, anew))
@@ -77,16 +79,25 @@ public:
 
     void show(const QImage& picture)
     {
-        if (!picture.isNull()) {
-            const auto bitmap = addNew<Bitmap>(picture);
-            bitmap->setWidth(_size.width());
-            bitmap->setHeight(_size.height());
-        }
+        _picture = picture;
+        invalidate();
+    }
+
+    QRectF contentBounds() const override
+    {
+        return _picture.isNull() ? QRectF() : QRectF({}, _size).normalized();
+    }
+    void paintContent(QPainter& painter) const override
+    {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF({}, _size), _picture);
     }
 
 private:
     QSizeF _size;
     std::shared_ptr<SharedPicture> _source;
+    QImage _picture;
 };
 
 void SharedPicture::show(FetchedPicture* holder) const

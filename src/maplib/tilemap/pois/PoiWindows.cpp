@@ -43,9 +43,7 @@ PoiWindowSettings::PoiWindowSettings() : maxWidth(defaultWidth())
 PoiWindows::PoiWindows(Poi& poi, const PoiTexts& texts, const PoiWindowSettings& settings)
     : _poi(poi),
       _texts(texts),
-      _settings(settings),
-      _hideTimer(
-          &poi, 0, [this] { hideRolloverIfAbandoned(); }, 1)
+      _settings(settings)
 {
 }
 
@@ -135,8 +133,11 @@ void PoiWindows::pointerLeft()
     if (_settings.rolloverTimeout < SHORTEST_ROLLOVER_TIMEOUT) {
         hideRollover();
     } else {
-        _hideTimer.setDelay(_settings.rolloverTimeout);
-        _hideTimer.restart();
+        if (!_hideTimer) {
+            _hideTimer = std::make_unique<Timer>(&_poi, 0, [this] { hideRolloverIfAbandoned(); }, 1);
+        }
+        _hideTimer->setDelay(_settings.rolloverTimeout);
+        _hideTimer->restart();
     }
 }
 

@@ -47,7 +47,12 @@ public:
     void hideRollover();
     /// Hides the rollover window, now or after the timeout, unless the pointer has moved onto it.
     void pointerLeft();
-    void pointerReturned() { _hideTimer.stop(); }
+    void pointerReturned()
+    {
+        if (_hideTimer) {
+            _hideTimer->stop();
+        }
+    }
 
 private:
     void borrowInfoWindow();
@@ -59,7 +64,8 @@ private:
     const PoiWindowSettings& _settings;
     std::shared_ptr<InfoWindow> _infoWindow;
     std::shared_ptr<RolloverWindow> _rolloverWindow;
-    Timer _hideTimer;
+    /// Made at the first delayed hide.
+    std::unique_ptr<Timer> _hideTimer;
 };
 
 } // namespace kestrin::maplib
