@@ -4,6 +4,7 @@
 #include "maplib/tilemap/overlays/CircleOverlay.h"
 #include "maplib/tilemap/pois/MapIcon.h"
 #include "maplib/tilemap/pois/Poi.h"
+#include "runtime/text/TextField.h"
 #include "runtime/xml/XmlElement.h"
 
 namespace kestrin::app {
@@ -175,6 +176,61 @@ TEST_F(SearchJourney, LooksUpAnAddressAndHandsItToTheDirections)
     tapRow("lstSamples", "Directions To Here");
     EXPECT_EQ(textOf("txtFromAddress"), "");
     EXPECT_EQ(textOf("txtToAddress"), "latlng " + position);
+}
+
+TEST_F(SearchJourney, AnAnswerOfManyResultsShowsNoMoreThanTheSearchAskedFor)
+{
+    constexpr int MOST = 7;
+    constexpr int HELD = 5000;
+    const auto position = [](int record) {
+        return "<lat>" + QString::number(38.1 + record % 100 * 0.001) + "</lat><lng>" +
+               QString::number(-98.45 + record / 100 * 0.001) + "</lng>";
+    };
+    QString hits;
+    QString candidates;
+    for (int record = 0; record < HELD; ++record) {
+        const QString name = "Inn " + QString::number(record);
+        hits += "<hit><name>" + name + "</name><fields><N>" + name + "</N>" +
+                QString(position(record)).replace("lat>", "Lat>").replace("lng>", "Lng>") + "</fields></hit>";
+        candidates += "<location><adminArea5>Kestrin</adminArea5><latLng>" + position(record) +
+                      "</latLng><displayLatLng><latLng>" + position(record) + "</latLng></displayLatLng></location>";
+    }
+    const struct {
+        QString term;
+        QString body;
+        QString request;
+        std::string_view asked;
+        QString window;
+    } cases[] = {
+        {"inn", "<search><searchResults>" + hits + "</searchResults></search>", "/radius", "options/maxMatches",
+         "Phone: "},
+        {"", "<results><result><locations>" + candidates + "</locations></result></results>", "/address",
+         "options/maxResults", "LatLng: "},
+    };
+    openSearch();
+    app().settings.searchMaxMatches = MOST;
+    app().settings.searchShowOrigin = false;
+    app().settings.searchShowOverlay = false;
+    for (const auto& row : cases) {
+        answerWith({.body = ("<r><info><statusCode>0</statusCode></info>" + row.body + "</r>").toUtf8()});
+        search(row.term, "Kestrin");
+        EXPECT_EQ(XmlElement::parse(requests(row.request).back().body).textAt(row.asked), QString::number(MOST));
+        EXPECT_EQ(rowsOf("lstResults").size(), MOST) << qPrintable(row.request);
+
+        tap("btnMap");
+        const auto pins = shown<Poi>();
+        ASSERT_EQ(pins.size(), size_t(MOST));
+        EXPECT_EQ(map().displayedPois().size(), size_t(MOST));
+        tapPin(*pins.front());
+        const Poi* opener = map().infoWindow()->getOpener();
+        ASSERT_TRUE(opener);
+        const WindowContent& content = opener->infoContent();
+        const QString shown =
+            content.isText() ? content.text() : dynamic_cast<const TextField&>(*content.object()).text();
+        EXPECT_TRUE(shown.contains(row.window)) << qPrintable(shown);
+        back();
+        back();
+    }
 }
 
 TEST_F(SearchJourney, AFailureShowsItsTextAndKeepsWhatWasTyped)

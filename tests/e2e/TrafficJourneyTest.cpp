@@ -40,6 +40,63 @@ public:
     }
 };
 
+/// Markets or incidents on a grid around the campus, wider than the view; the incidents have two icons.
+std::optional<demo::Response> manyRecords(const demo::Request& request, int count)
+{
+    const bool markets = request.path.contains("/markets");
+    if (!markets && !request.path.contains("/incidents")) {
+        return std::nullopt;
+    }
+    constexpr int COLUMNS = 60;
+    constexpr double STEP = 0.004;
+    QString records;
+    for (int record = 0; record < count; ++record) {
+        const QString number = QString::number(record);
+        const QString severity = QString::number(record % 2 + 3);
+        const QString at =
+            "<lat>" + QString::number(demo::LocalMapService::CAMPUS.lat + (record / COLUMNS - 25) * STEP) +
+            "</lat><lng>" +
+            QString::number(demo::LocalMapService::CAMPUS.lng + (record % COLUMNS - COLUMNS / 2) * STEP) +
+            "</lng>";
+        records += markets ? "<market><city>Town " + number + "</city><state>KS</state>" + at +
+                                 "<zoom>9</zoom></market>"
+                           : "<Incident><type>4</type><severity>" + severity + "</severity>" + at +
+                                 "<fullDesc>Crash " + number + "</fullDesc><iconURL>" +
+                                 request.addressOf("/cdn/incident_" + severity + ".png") + "</iconURL></Incident>";
+    }
+    const QString list = markets ? "markets" : "Incidents";
+    return demo::Response{.body = ("<response><info><statusCode>0</statusCode></info><" + list + ">" + records +
+                                   "</" + list + "></response>")
+                                      .toUtf8()};
+}
+
+TEST_F(TrafficJourney, ManyMarketsAndIncidentsShareTheirPicturesAndLeaveTheMapUsable)
+{
+    constexpr int COUNT = 3000;
+    start(240);
+    openMap();
+    intercept([](const demo::Request& request) { return manyRecords(request, COUNT); });
+    tap("imgTraffic");
+    EXPECT_EQ(map().displayedPois().size(), size_t(COUNT));
+    EXPECT_EQ(openNearestPoi().text(), "View Traffic");
+    tapOnStage(dynamic_cast<TextField&>(*map().infoWindow()->getOpener()->infoContent().object())
+                   .localToGlobal({20, 10}));
+    EXPECT_EQ(map().zoom(), 9);
+
+    forgetRequests();
+    map().setZoomLevel(13);
+    settle();
+    EXPECT_EQ(map().displayedPois().size(), size_t(COUNT));
+    EXPECT_EQ(requests("/incidents").size(), 1U);
+    EXPECT_EQ(requests("/cdn/incident_").size(), 2U);
+    EXPECT_TRUE(openNearestPoi().text().startsWith("Crash "));
+    EXPECT_FALSE(map().infoWindow()->isHidden());
+
+    tap("imgTraffic");
+    EXPECT_TRUE(map().displayedPois().empty());
+    EXPECT_TRUE(map().infoWindow()->isHidden());
+}
+
 TEST_F(TrafficJourney, LeadsFromAMarketToTheFlowAndAnIncidentAndRenewsThemOnTheWay)
 {
     start(240);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
+
 namespace kestrin {
 namespace {
 
@@ -15,6 +17,8 @@ namespace {
 constexpr double LAYER_MARGIN = 256;
 /// A shared look is rendered whole, so only a small one is shared: an icon, not a picture of the map.
 constexpr double LARGEST_SHARED_SIDE = 512;
+/// Beyond so many scales and turns of one look, an object is rendered on its own.
+constexpr size_t MOST_SHARED_SHAPES = 4;
 /// Room for antialiasing and pixel hinting around an object's bounds.
 constexpr double EDGE_MARGIN = 1;
 
@@ -167,14 +171,20 @@ bool Renderer::addSharedLayer(const DisplayObject& object, const Placement& plac
     const QPointF exactOrigin(transform.dx(), transform.dy());
     const QTransform shape(transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0, 0);
     const QRectF whole = bounds.translated(-exactOrigin);
-    std::unique_ptr<Layer>& layer = look->layer;
-    if (!layer || !qFuzzyCompare(layer->shape, shape) || !layer->area.contains(grown(whole, -EDGE_MARGIN / 2))) {
-        layer.reset();
+    const QRectF needed = grown(whole, -EDGE_MARGIN / 2);
+    auto layer = std::ranges::find_if(look->layers, [&](const auto& each) {
+        return qFuzzyCompare(each->shape, shape) && each->area.contains(needed);
+    });
+    if (layer == look->layers.end()) {
+        if (look->layers.size() == MOST_SHARED_SHAPES) {
+            return false;
+        }
         const QRectF area = wholePixelsAround(whole);
-        layer = std::make_unique<Layer>(Layer{renderLayer(object, shape, area), shape, area});
+        layer = look->layers.insert(look->layers.end(),
+                                    std::make_unique<Layer>(Layer{renderLayer(object, shape, area), shape, area}));
     }
     object.layer().reset();
-    addBlit(layer->image, wholePixel(exactOrigin) + layer->area.topLeft(), placement);
+    addBlit((*layer)->image, wholePixel(exactOrigin) + (*layer)->area.topLeft(), placement);
     return true;
 }
 

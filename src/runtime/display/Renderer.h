@@ -21,10 +21,10 @@ struct Layer {
     QRectF area;
 };
 
-/// What objects that look alike have in common: one picture of the whole of any of them, rendered when one
-/// is first painted, which then serves wherever each of them is.
+/// What objects that look alike have in common: a picture of the whole of any of them, rendered when one is
+/// first painted, which then serves wherever each of them is; one for each of a few scales and turns.
 struct SharedLook {
-    std::unique_ptr<Layer> layer;
+    std::vector<std::unique_ptr<Layer>> layers;
 };
 
 /// Paints one picture of a display tree. It first flattens the tree into a list of steps in device pixels,

@@ -1,4 +1,5 @@
 #include "runtime/Error.h"
+#include "runtime/Numbers.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BlockBitmap.h"
 #include "runtime/display/Renderer.h"
@@ -21,6 +22,25 @@ std::shared_ptr<DisplayContainer> addBox(DisplayContainer& parent, const QRectF&
     box->setPosition(rect.topLeft());
     return box;
 }
+
+/// A cached box that counts how often it is painted, and that may look like others.
+class CountedBox : public DisplayObject {
+public:
+    explicit CountedBox(std::shared_ptr<SharedLook> look) : _look(std::move(look)) { setCacheAsBitmap(true); }
+
+    QRectF contentBounds() const override { return {0, 0, 10, 10}; }
+    void paintContent(QPainter& painter) const override
+    {
+        ++paintings;
+        painter.fillRect(QRectF(2.5, 2.5, 5, 5), QColor(RED));
+    }
+    SharedLook* sharedLook() const override { return _look.get(); }
+
+    static inline int paintings = 0;
+
+private:
+    std::shared_ptr<SharedLook> _look;
+};
 
 class DisplayTree : public RuntimeTest {
 protected:
@@ -137,6 +157,30 @@ TEST_F(DisplayTree, ACacheIsBoundedByTheViewAndRenewedOnlyByAChange)
     EXPECT_EQ(driver.colorAt({55, 5}), WHITE);
     cached->setVisible(true);
     EXPECT_EQ(driver.colorAt({55, 5}), RED);
+}
+
+TEST_F(DisplayTree, ObjectsOfOneLookArePaintedOnceAndLookAsTheirOwnPicturesWould)
+{
+    const auto look = std::make_shared<SharedLook>();
+    std::vector<std::shared_ptr<CountedBox>> boxes;
+    for (int box = 0; box < 8; ++box) {
+        boxes.push_back(root.addNew<CountedBox>(box < 6 ? look : nullptr));
+        boxes.back()->setPosition({box * 20 + 3.25, 40});
+    }
+    CountedBox::paintings = 0;
+    const QImage frame = driver.frame();
+    EXPECT_EQ(CountedBox::paintings, 3);
+    EXPECT_FALSE(boxes.front()->layer());
+    for (const auto& box : boxes) {
+        EXPECT_EQ(frame.copy(toInt(box->x()) - 2, 38, 14, 14), frame.copy(141, 38, 14, 14));
+    }
+
+    boxes[2]->setX(300);
+    boxes[3]->setScale(2, 2);
+    CountedBox::paintings = 0;
+    EXPECT_EQ(driver.colorAt({70, 50}), RED);
+    EXPECT_EQ(driver.colorAt({8, 45}), RED);
+    EXPECT_EQ(CountedBox::paintings, 1);
 }
 
 TEST_F(DisplayTree, StaysSharpAtTwiceThePixels)

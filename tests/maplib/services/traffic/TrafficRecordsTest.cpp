@@ -155,5 +155,17 @@ TEST_F(TrafficRecords, TheTrafficLightHasAnOddWidthWithinItsLimitsAndIsDrawnAnew
     EXPECT_EQ(driver.colorAt({100, 160}), background);
 }
 
+TEST_F(TrafficRecords, TrafficLightsOfOneWidthShareTheirLook)
+{
+    TrafficMarketIcon first(15);
+    const TrafficMarketIcon second(15);
+    const TrafficMarketIcon wider(17);
+    EXPECT_TRUE(first.sharedLook());
+    EXPECT_EQ(first.sharedLook(), second.sharedLook());
+    EXPECT_NE(first.sharedLook(), wider.sharedLook());
+    first.setIconWidth(17);
+    EXPECT_EQ(first.sharedLook(), wider.sharedLook());
+}
+
 } // namespace
 } // namespace kestrin::maplib

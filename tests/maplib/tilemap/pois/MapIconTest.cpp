@@ -101,6 +101,37 @@ TEST_F(MapIconTest, CloningLeavesTheSourceItsPictures)
     EXPECT_FALSE(clone->isLabelVisible());
 }
 
+TEST_F(MapIconTest, IconsOfOneAddressAndSizeShareOneLoadAndOneLook)
+{
+    std::vector<std::shared_ptr<ImageMapIcon>> icons;
+    for (const int size : {12, 12, 24}) {
+        icons.push_back(std::make_shared<ImageMapIcon>());
+        icons.back()->setImageURL("http://pictures.test/cone", size, size);
+    }
+    ASSERT_EQ(http.sent("cone").size(), 2U);
+    http.sent("cone").at(0)->respondWithImage(solidImage({3, 3}, Qt::red));
+    http.sent("cone").at(1)->respondWithImage(solidImage({3, 3}, Qt::blue));
+    ImageMapIcon later;
+    later.setImageURL("http://pictures.test/cone", 12, 12);
+    EXPECT_EQ(http.sent("cone").size(), 2U);
+
+    for (const ImageMapIcon* icon : {icons[0].get(), icons[1].get(), &later}) {
+        EXPECT_EQ(icon->localBounds(), QRectF(0, 0, 12, 12));
+        EXPECT_EQ(colorOf(*icon, {11, 11}), Qt::red);
+        EXPECT_EQ(icon->sharedLook(), icons[0]->sharedLook());
+    }
+    EXPECT_EQ(colorOf(*icons[2], {23, 23}), Qt::blue);
+    EXPECT_NE(icons[2]->sharedLook(), icons[0]->sharedLook());
+    EXPECT_TRUE(icons[0]->sharedLook());
+
+    icons[0]->setLabel("A");
+    icons[1]->addNew<Bitmap>(solidImage({3, 3}, Qt::green));
+    later.setEffects({GlowEffect{}});
+    EXPECT_FALSE(icons[0]->sharedLook());
+    EXPECT_FALSE(icons[1]->sharedLook());
+    EXPECT_FALSE(later.sharedLook());
+}
+
 TEST_F(MapIconTest, StretchesAFetchedPictureAndKeepsItsSizeWithoutOne)
 {
     ImageMapIcon icon;
