@@ -98,8 +98,8 @@ QByteArray candidatesAnswer()
     const Spread spread(CANDIDATES, LocalMapService::CAMPUS.lat, LocalMapService::CAMPUS.lng, 1);
     QString candidates;
     for (int candidate = 0; candidate < CANDIDATES; ++candidate) {
-        const QString point = "<latLng><lat>" + spread.lat(candidate) + "</lat><lng>" + spread.lng(candidate) +
-                              "</lng></latLng>";
+        const QString point = "<latLng><lat>" + spread.lat(candidate) + "</lat><lng>" +
+                              spread.lng(candidate) + "</lng></latLng>";
         candidates += "<location><street>" + QString::number(candidate) +
                       " Main St</street><adminArea5>Kestrin</adminArea5><adminArea4>Saline</adminArea4>"
                       "<adminArea3>KS</adminArea3><postalCode>67401</postalCode>" +
@@ -112,12 +112,16 @@ QByteArray candidatesAnswer()
 class ManyRecords {
 public:
     explicit ManyRecords(LocalMapService& service)
-        : _markets(marketsAnswer()), _incidents(incidentsAnswer(service.host())), _hits(hitsAnswer()),
+        : _markets(marketsAnswer()),
+          _incidents(incidentsAnswer(service.host())),
+          _hits(hitsAnswer()),
           _candidates(candidatesAnswer())
     {
         service.setInterceptor([this](const demo::Request& request) -> std::optional<demo::Response> {
-            for (const auto& [path, body] : {std::pair{"/markets", &_markets}, {"/incidents", &_incidents},
-                                             {"/radius", &_hits}, {"/address", &_candidates}}) {
+            for (const auto& [path, body] : {std::pair{"/markets", &_markets},
+                                             {"/incidents", &_incidents},
+                                             {"/radius", &_hits},
+                                             {"/address", &_candidates}}) {
                 if (request.path.contains(path)) {
                     ++_answered;
                     return demo::Response{.body = *body};

@@ -193,7 +193,8 @@ TEST_F(SearchJourney, AnAnswerOfManyResultsShowsNoMoreThanTheSearchAskedFor)
         hits += "<hit><name>" + name + "</name><fields><N>" + name + "</N>" +
                 QString(position(record)).replace("lat>", "Lat>").replace("lng>", "Lng>") + "</fields></hit>";
         candidates += "<location><adminArea5>Kestrin</adminArea5><latLng>" + position(record) +
-                      "</latLng><displayLatLng><latLng>" + position(record) + "</latLng></displayLatLng></location>";
+                      "</latLng><displayLatLng><latLng>" + position(record) +
+                      "</latLng></displayLatLng></location>";
     }
     const struct {
         QString term;
@@ -202,8 +203,8 @@ TEST_F(SearchJourney, AnAnswerOfManyResultsShowsNoMoreThanTheSearchAskedFor)
         std::string_view asked;
         QString window;
     } cases[] = {
-        {"inn", "<search><searchResults>" + hits + "</searchResults></search>", "/radius", "options/maxMatches",
-         "Phone: "},
+        {"inn", "<search><searchResults>" + hits + "</searchResults></search>", "/radius",
+         "options/maxMatches", "Phone: "},
         {"", "<results><result><locations>" + candidates + "</locations></result></results>", "/address",
          "options/maxResults", "LatLng: "},
     };
@@ -214,7 +215,8 @@ TEST_F(SearchJourney, AnAnswerOfManyResultsShowsNoMoreThanTheSearchAskedFor)
     for (const auto& row : cases) {
         answerWith({.body = ("<r><info><statusCode>0</statusCode></info>" + row.body + "</r>").toUtf8()});
         search(row.term, "Kestrin");
-        EXPECT_EQ(XmlElement::parse(requests(row.request).back().body).textAt(row.asked), QString::number(MOST));
+        EXPECT_EQ(XmlElement::parse(requests(row.request).back().body).textAt(row.asked),
+                  QString::number(MOST));
         EXPECT_EQ(rowsOf("lstResults").size(), MOST) << qPrintable(row.request);
 
         tap("btnMap");

@@ -58,15 +58,16 @@ std::optional<demo::Response> manyRecords(const demo::Request& request, int coun
             "</lat><lng>" +
             QString::number(demo::LocalMapService::CAMPUS.lng + (record % COLUMNS - COLUMNS / 2) * STEP) +
             "</lng>";
-        records += markets ? "<market><city>Town " + number + "</city><state>KS</state>" + at +
-                                 "<zoom>9</zoom></market>"
-                           : "<Incident><type>4</type><severity>" + severity + "</severity>" + at +
-                                 "<fullDesc>Crash " + number + "</fullDesc><iconURL>" +
-                                 request.addressOf("/cdn/incident_" + severity + ".png") + "</iconURL></Incident>";
+        records +=
+            markets
+                ? "<market><city>Town " + number + "</city><state>KS</state>" + at + "<zoom>9</zoom></market>"
+                : "<Incident><type>4</type><severity>" + severity + "</severity>" + at + "<fullDesc>Crash " +
+                      number + "</fullDesc><iconURL>" +
+                      request.addressOf("/cdn/incident_" + severity + ".png") + "</iconURL></Incident>";
     }
     const QString list = markets ? "markets" : "Incidents";
-    return demo::Response{.body = ("<response><info><statusCode>0</statusCode></info><" + list + ">" + records +
-                                   "</" + list + "></response>")
+    return demo::Response{.body = ("<response><info><statusCode>0</statusCode></info><" + list + ">" +
+                                   records + "</" + list + "></response>")
                                       .toUtf8()};
 }
 

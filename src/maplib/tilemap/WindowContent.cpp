@@ -27,7 +27,8 @@ bool WindowContent::operator==(const WindowContent& other) const
         return made && !made->make ? made->object : nullptr;
     };
     return _text == other._text &&
-           (_object == other._object || (madeObject(_object) && madeObject(_object) == madeObject(other._object)));
+           (_object == other._object ||
+            (madeObject(_object) && madeObject(_object) == madeObject(other._object)));
 }
 
 } // namespace kestrin::maplib

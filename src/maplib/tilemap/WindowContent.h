@@ -20,7 +20,8 @@ public:
     WindowContent(QString text) : _text(std::move(text)) {}
     WindowContent(const char* text) : _text(text) {}
     template <std::derived_from<DisplayObject> Object>
-    WindowContent(std::shared_ptr<Object> object) : _object(std::make_shared<Made>(Made{{}, std::move(object)}))
+    WindowContent(std::shared_ptr<Object> object)
+        : _object(std::make_shared<Made>(Made{{}, std::move(object)}))
     {
     }
     /// A display object that is made when it is first asked for, as its window opens, and then kept: many

@@ -132,7 +132,8 @@ void Renderer::addContent(const DisplayObject& object, const Placement& placemen
 void Renderer::addLayer(const DisplayObject& object, const Placement& placement, const QRectF& bounds)
 {
     const bool erases = object.blendMode() == BlendMode::Erase;
-    if ((erases && !_insideLayer) || (!erases && !_insideLayer && addSharedLayer(object, placement, bounds))) {
+    if ((erases && !_insideLayer) ||
+        (!erases && !_insideLayer && addSharedLayer(object, placement, bounds))) {
         return;
     }
     // A layer sits on whole pixels, so that it serves wherever the object is moved.
@@ -180,8 +181,8 @@ bool Renderer::addSharedLayer(const DisplayObject& object, const Placement& plac
             return false;
         }
         const QRectF area = wholePixelsAround(whole);
-        layer = look->layers.insert(look->layers.end(),
-                                    std::make_unique<Layer>(Layer{renderLayer(object, shape, area), shape, area}));
+        layer = look->layers.insert(look->layers.end(), std::make_unique<Layer>(Layer{
+                                                            renderLayer(object, shape, area), shape, area}));
     }
     object.layer().reset();
     addBlit((*layer)->image, wholePixel(exactOrigin) + (*layer)->area.topLeft(), placement);

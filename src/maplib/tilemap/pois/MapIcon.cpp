@@ -170,7 +170,7 @@ std::shared_ptr<MapIcon> MapIcon::clone() const
 SharedLook* MapIcon::sharedLook() const
 {
     return _look && !_label && numChildren() == _childrenOfLook && effects() == _effectsOfLook ? _look.get()
-                                                                                                : nullptr;
+                                                                                               : nullptr;
 }
 
 void MapIcon::shareLook(std::shared_ptr<SharedLook> look)

@@ -41,9 +41,7 @@ PoiWindowSettings::PoiWindowSettings() : maxWidth(defaultWidth())
 }
 
 PoiWindows::PoiWindows(Poi& poi, const PoiTexts& texts, const PoiWindowSettings& settings)
-    : _poi(poi),
-      _texts(texts),
-      _settings(settings)
+    : _poi(poi), _texts(texts), _settings(settings)
 {
 }
 
@@ -134,7 +132,8 @@ void PoiWindows::pointerLeft()
         hideRollover();
     } else {
         if (!_hideTimer) {
-            _hideTimer = std::make_unique<Timer>(&_poi, 0, [this] { hideRolloverIfAbandoned(); }, 1);
+            _hideTimer = std::make_unique<Timer>(
+                &_poi, 0, [this] { hideRolloverIfAbandoned(); }, 1);
         }
         _hideTimer->setDelay(_settings.rolloverTimeout);
         _hideTimer->restart();
