@@ -100,7 +100,9 @@ std::shared_ptr<Poi> TrafficIncident::buildPoi(const LatLng& position, TrafficPo
         "<font color='#51214D' size='16'>" + entryAt(config.typeText, _type) + " - Expect Some Delays</font>";
     poi->setInfoWindowTitleText(title);
     // A window takes the width of its content, and cuts a title that is wider.
-    const double width = Config::IS_MOBILE ? mobileWidthFor(title) : config.maxInfoWindowWidth;
+    const auto width = [title, desktopWidth = config.maxInfoWindowWidth] {
+        return Config::IS_MOBILE ? mobileWidthFor(title) : desktopWidth;
+    };
     poi->setInfoContent(windowText(contentHtml(), width, *poi, LINK_ZOOM));
     return poi;
 }

@@ -67,14 +67,18 @@ std::shared_ptr<Poi> TrafficMarket::buildPoi(const LatLng& position, const MapIc
     }
     poi->setInfoWindowTitleText("<font face='Arial' color='#000000' size='14' weight='bold'>" + place +
                                 "</font>");
-    poi->setInfoContent(buildLinkText(Config::IS_MOBILE ? MOBILE_LINK : DESKTOP_LINK, *poi));
+    // Every market's window says the same, so all share one text.
+    static const QString mobileLink = MOBILE_LINK;
+    static const QString desktopLink = DESKTOP_LINK;
+    poi->setInfoContent(buildLinkText(Config::IS_MOBILE ? mobileLink : desktopLink, *poi));
     return poi;
 }
 
 WindowContent TrafficMarket::buildLinkText(const QString& html, Poi& poi) const
 {
-    return windowText(html, TEXT_WIDTH, poi,
-                      _zoom >= 0 ? std::optional(Config::MIN_TRAFFIC_FLOW_ZOOM_LEVEL) : std::nullopt);
+    return windowText(
+        html, [] { return TEXT_WIDTH; }, poi,
+        _zoom >= 0 ? std::optional(Config::MIN_TRAFFIC_FLOW_ZOOM_LEVEL) : std::nullopt);
 }
 
 } // namespace kestrin::maplib

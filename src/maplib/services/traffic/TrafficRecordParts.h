@@ -3,6 +3,8 @@
 #include "maplib/services/ServiceXml.h"
 #include "maplib/tilemap/WindowContent.h"
 
+#include <functional>
+
 // What the records of markets and incidents, and their POIs, are both made of.
 
 namespace kestrin::maplib {
@@ -13,8 +15,9 @@ class Poi;
 int readCode(const XmlElement& record, std::string_view name);
 
 /// A field for a window of a traffic POI, made when the window first shows it. It wraps its simple HTML at
-/// that width and takes the text's height. With a zoom level its links centre the POI's map on the POI at
-/// that level, for as long as the POI lives.
-WindowContent windowText(const QString& html, double width, Poi& poi, std::optional<int> linkZoom);
+/// the width that `width` then gives and takes the text's height. With a zoom level its links centre the
+/// POI's map on the POI at that level, for as long as the POI lives.
+WindowContent windowText(const QString& html, std::function<double()> width, Poi& poi,
+                         std::optional<int> linkZoom);
 
 } // namespace kestrin::maplib
