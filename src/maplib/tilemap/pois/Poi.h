@@ -96,7 +96,10 @@ public:
     const std::shared_ptr<InfoWindow>& infoWindow() const { return _windows.infoWindow(); }
     void setInfoWindow(std::shared_ptr<InfoWindow> window) { _windows.setInfoWindow(std::move(window)); }
     /// Takes effect when the POI first opens a default window.
-    void setInfoWindowTextFormat(const TextFormat& format) { _settings.infoFormat = format; }
+    void setInfoWindowTextFormat(const TextFormat& format)
+    {
+        _settings.infoFormat = std::make_shared<const TextFormat>(format);
+    }
     /// 0 stands for the default.
     double maxInfoWindowWidth() const { return _settings.maxWidth; }
     void setMaxInfoWindowWidth(double width) { _settings.maxWidth = width; }
@@ -146,7 +149,10 @@ public:
         _windows.setRolloverWindow(std::move(window));
     }
     /// Takes effect when the POI first shows a default window.
-    void setRollOverWindowTextFormat(const TextFormat& format) { _settings.rolloverFormat = format; }
+    void setRollOverWindowTextFormat(const TextFormat& format)
+    {
+        _settings.rolloverFormat = std::make_shared<const TextFormat>(format);
+    }
 
     // Dragging and decluttering
 

@@ -8,7 +8,7 @@
 
 namespace kestrin::maplib {
 
-PoiDeclutter::PoiDeclutter(Poi& poi) : _poi(poi), _dotLoader(&poi) {}
+PoiDeclutter::PoiDeclutter(Poi& poi) : _poi(poi) {}
 
 std::shared_ptr<ILeaderLines> PoiDeclutter::engine() const
 {
@@ -66,7 +66,10 @@ void PoiDeclutter::setDotUrl(const std::optional<QString>& url)
     }
     const auto picture = std::make_shared<Bitmap>();
     replaceDot(picture);
-    _dotLoader.load(*url, [this, picture](const QImage& image) {
+    if (!_dotLoader) {
+        _dotLoader = std::make_unique<ImageLoader>(&_poi);
+    }
+    _dotLoader->load(*url, [this, picture](const QImage& image) {
         if (!image.isNull()) {
             picture->setImage(image);
             redrawExistingLine();

@@ -56,7 +56,8 @@ private:
     std::shared_ptr<DisplayObject> _dot;
     std::optional<QString> _dotUrl;
     bool _customDot = false;
-    ImageLoader _dotLoader;
+    /// Made for the first dot picture, as few points of interest have one.
+    std::unique_ptr<ImageLoader> _dotLoader;
     GlowEffect _glow;
     std::vector<SavedEffects> _effectsBeforeGlow;
 };

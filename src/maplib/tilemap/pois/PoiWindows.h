@@ -22,8 +22,9 @@ struct PoiWindowSettings {
     QRgb backgroundColor = 0xFFFFFF;
     double maxWidth;
     CloseButtonStyle closeButton;
-    std::optional<TextFormat> infoFormat;
-    std::optional<TextFormat> rolloverFormat;
+    // Few points of interest have formats of their own, so the many others hold only null.
+    std::shared_ptr<const TextFormat> infoFormat;
+    std::shared_ptr<const TextFormat> rolloverFormat;
     bool rolloverEnabled = true;
     int rolloverTimeout = 0;
 };
