@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -13,6 +14,8 @@ namespace kestrin::maplib {
 namespace {
 
 class FetchedPicture;
+
+constexpr size_t FIRST_SWEEP = 64;
 
 /// One load of a picture for one size, which every icon that asks for the same shows, and the look that
 /// those icons share.
@@ -29,7 +32,12 @@ public:
         }
         auto load = std::make_shared<SharedPicture>(url);
         entry = load;
-        std::erase_if(loads, [](const auto& each) { return each.second.expired(); });
+        // Sweeping only when the table has doubled keeps many addresses from taking quadratic time.
+        static size_t sweepAt = FIRST_SWEEP;
+        if (loads.size() >= sweepAt) {
+            std::erase_if(loads, [](const auto& each) { return each.second.expired(); });
+            sweepAt = std::max(FIRST_SWEEP, 2 * loads.size());
+        }
         return load;
     }
 
