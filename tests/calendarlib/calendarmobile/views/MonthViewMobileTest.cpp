@@ -153,6 +153,35 @@ TEST_P(MonthView, WithoutSwipingAHeaderTapAlsoSelectsItsDay)
     EXPECT_EQ(takeReports(), "cellClick 08-16 00:00 08-17 00:00 -1, dayClick 08-16 00:00 08-16 00:00 -1");
 }
 
+/// Samoa skipped Friday 30 December 2011.
+using MonthViewInApia = MonthView;
+INSTANTIATE_TEST_SUITE_P(Apia, MonthViewInApia, testing::Values("Pacific/Apia"));
+
+TEST_P(MonthViewInApia, ShowsEachDayOfAMonthOnceAfterASkippedDay)
+{
+    const struct {
+        int firstDay;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {DateArithmetic::FRIDAY, "31", "1 2 _ _ _ _ _ _ _ _"},
+        {DateArithmetic::MONDAY, "26 27 28 29 _ 31", "1 2 3 4 5"},
+    };
+    QStringList january;
+    for (int day = 1; day <= 31; ++day) {
+        january << QString::number(day);
+    }
+    for (const auto& row : cases) {
+        calendar->setFirstDayOfWeek(row.firstDay);
+        show(DisplayMode::Month, "2012-01-15");
+        QStringList cells;
+        for (const auto& cell : view().monthDayCells()) {
+            cells << (cell->isVisible() ? QString::number(cell->date()->date()) : "_");
+        }
+        EXPECT_EQ(cells.join(' '), QString(row.before) + ' ' + january.join(' ') + ' ' + row.after);
+    }
+}
+
 } // namespace
 
 } // namespace kestrin::calendarlib
