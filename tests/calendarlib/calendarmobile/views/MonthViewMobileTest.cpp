@@ -72,6 +72,31 @@ TEST_P(MonthView, SetsTodayAndTheDaysOfOtherMonthsApart)
     EXPECT_NE(driver.colorAt({75, 120}), NOW_COLOR);
 }
 
+TEST_P(MonthView, OutlinesTodayWithItsFrameOrElseWithTheGridLine)
+{
+    constexpr QRgb GRID = 0x0000FF;
+    constexpr QRgb FRAME = 0x00FF00;
+    const struct {
+        double gridAlpha;
+        double frameAlpha;
+        QRgb edge;
+    } cases[] = {{1, 0, GRID}, {0, 0, NOW_COLOR}, {1, 1, FRAME}};
+    clock.setWallTime(at("2012-08-15 12:00").time());
+    for (const auto& row : cases) {
+        view().setStyle({{"dayCellBorderColor", GRID},
+                         {"dayCellBorderThickness", 3},
+                         {"dayCellBorderAlpha", row.gridAlpha},
+                         {"todayDayCellBorderColor", FRAME},
+                         {"todayDayCellBorderThickness", 4},
+                         {"todayDayCellBorderAlpha", row.frameAlpha}});
+        calendar->forceRefresh();
+        settle();
+        // Today's cell spans x = 170 to 230 and y = 232 to 318.
+        EXPECT_EQ(driver.colorAt({171, 275}), row.edge) << row.gridAlpha << ' ' << row.frameAlpha;
+        EXPECT_EQ(driver.colorAt({200, 275}), NOW_COLOR);
+    }
+}
+
 TEST_P(MonthView, DrawsABarAsOnePieceForEachWeekRowWithinTheGrid)
 {
     add("2012-07-20", "2012-08-09");
