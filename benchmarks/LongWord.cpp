@@ -34,7 +34,8 @@ void openAndPaint(StageDriver& driver, TileMap& map, Poi& poi)
     const bool painted = driver.repaints();
     const auto& window = dynamic_cast<const DefaultInfoWindow&>(*map.infoWindow());
     const TextField& content = window.contentField();
-    if (!painted || window.isHidden() || content.text().size() != LENGTH || content.numLines() < FEWEST_LINES) {
+    if (!painted || window.isHidden() || content.text().size() != LENGTH ||
+        content.numLines() < FEWEST_LINES) {
         throw Error("The window did not open with its whole content laid out");
     }
 }
@@ -52,7 +53,8 @@ Figures longWord()
         poi->setInfoWindowTitleText("Postal code");
         poi->setInfoContent(content);
         map->addShape(poi);
-        const double time = timeOf([&] { map->infoWindow()->hide(); }, [&] { openAndPaint(driver, *map, *poi); });
+        const double time =
+            timeOf([&] { map->infoWindow()->hide(); }, [&] { openAndPaint(driver, *map, *poi); });
         map->removeShapes();
         return time;
     };
