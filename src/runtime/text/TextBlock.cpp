@@ -86,9 +86,9 @@ void TextBlock::breakLines(Paragraph& paragraph, double width)
     layout.setFormats(paragraph.ranges);
     layout.setCacheEnabled(true);
 
-    // Qt measures all the rest of a word for each line that begins in it, and so takes time in the square of
-    // a long word's length. Deep inside a word it breaks anywhere in the end, so do that from the start
-    // there.
+    // For a line that begins inside a word, Qt measures all the rest of the word before it gives up and
+    // breaks anywhere, which takes time in the square of a long word's length. A line that begins far from
+    // its word's end breaks anywhere from the start, and so ends where Qt would have ended it.
     const std::vector<int> breaks = breakOpportunities(paragraph.text);
     auto wordEnd = breaks.begin();
     int lineStart = 0;
@@ -100,7 +100,7 @@ void TextBlock::breakLines(Paragraph& paragraph, double width)
         line.setLineWidth(width);
         lineStart = line.textStart() + line.textLength();
         if (insideLongWord && lineStart > *wordEnd) {
-            // The word ends on this line, so it breaks at a word's end.
+            // The rest of the word fits, so the line ends where a later word allows.
             layout.setTextOption(atWords);
             line.setLineWidth(width);
             lineStart = line.textStart() + line.textLength();

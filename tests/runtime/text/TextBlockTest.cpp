@@ -70,6 +70,7 @@ TEST(TextBlock, BreaksLinesWhereQtBreaksThemAlsoInsideLongWords)
         "Main Street 12\u00A0B, Springfield, a town of many words",
         QString(3'000, '7'),
         "Postal code " + QString(1'500, '7') + " and then a few more words",
+        QString(200, '7') + QString(" and more words").repeated(40),
         QString("7-").repeated(800),
         "https://example.org/" + QString(300, 'a') + "/b?c=d&e=f, and then words",
         QString(1'500, QChar(0x4E2D)),
@@ -77,7 +78,7 @@ TEST(TextBlock, BreaksLinesWhereQtBreaksThemAlsoInsideLongWords)
         QString(400, ' ') + QString(400, 'x') + QString(400, ' '),
     };
     for (const QString& text : texts) {
-        for (const double width : {280.0, 41.0, 1.0, UNWRAPPED}) {
+        for (const double width : {2'000.0, 280.0, 41.0, 1.0, UNWRAPPED}) {
             const TextBlock block({{text, FORMAT}}, FORMAT, width, width != UNWRAPPED);
             EXPECT_EQ(lineStarts(block), qtLineStarts(text, width))
                 << text.left(20).toStdString() << ' ' << width;
