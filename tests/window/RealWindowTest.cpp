@@ -56,6 +56,7 @@ protected:
     void SetUp() override
     {
         const int dotsPerInch = GetParam().dotsPerInch;
+        // Without -noreset, the server would forget the monitor below whenever its last client left.
         _server.start("Xvfb", {"-displayfd", "1", "-screen", "0",
                                QString("%1x%2x24").arg(SCREEN.width()).arg(SCREEN.height()), "-dpi",
                                QString::number(dotsPerInch), "-noreset", "-nolisten", "tcp"});
