@@ -48,5 +48,7 @@ private:
 
 QImage solidImage(QSize size, const QColor& color);
 QByteArray encodePng(const QImage& image);
+/// A PNG of a few kilobytes whose 16,384 × 1,525 one-bit pixels take 100 MB once decoded for painting.
+QByteArray pictureBomb();
 
 } // namespace kestrin

@@ -32,7 +32,7 @@ DirectionsManeuverView::DirectionsManeuverView(KestrinMobileApp& app, const Mane
     }
     taResult->setText(shownPart(describe(maneuver)));
     if (!maneuver.mapUrl.isEmpty()) {
-        imgMap->load(maneuver.mapUrl);
+        imgMap->load(maneuver.mapUrl, maneuver.mapSize());
     }
 }
 

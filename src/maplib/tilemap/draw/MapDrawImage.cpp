@@ -1,8 +1,10 @@
 #include "maplib/tilemap/draw/MapDrawImage.h"
 
+#include "maplib/Config.h"
 #include "maplib/tilemap/TileMap.h"
 #include "maplib/tilemap/draw/MapDrawEvent.h"
 #include "maplib/tilemap/draw/PictureCrop.h"
+#include "runtime/Numbers.h"
 
 #include <cmath>
 
@@ -56,7 +58,20 @@ void MapDrawImage::setImageURL(const QString& url)
     // The picture goes first, so that two large ones are never held at once.
     _picture = {};
     _display->setPicture({});
-    _loader.loadInBlocks(url, [this](const BlockPicture& picture) { onAnswer(picture); });
+    _loader.loadInBlocks(url, largestPicture(), [this](const BlockPicture& picture) { onAnswer(picture); });
+}
+
+QSize MapDrawImage::largestPicture() const
+{
+    if (_largestPicture) {
+        return *_largestPicture;
+    }
+    const std::optional<QRectF> rect = map() ? cornerRect() : std::nullopt;
+    if (!rect || !std::isfinite(rect->width() + rect->height())) {
+        return ImageLoader::ANY_SIZE;
+    }
+    const double growth = std::exp2(Config::MAX_MAP_ZOOM_LEVEL - map()->zoom());
+    return {toInt(std::ceil(rect->width() * growth)), toInt(std::ceil(rect->height() * growth))};
 }
 
 void MapDrawImage::onAnswer(const BlockPicture& picture)
@@ -96,6 +111,7 @@ void MapDrawImage::copy(const MapDraw& other)
             setImageURL(image->_imageURL);
         }
         _imageURL = image->_imageURL;
+        _largestPicture = image->_largestPicture;
         _picture = image->_picture;
         _levels = image->_levels;
         _smoothing = image->_smoothing;

@@ -13,7 +13,7 @@ public:
     FetchedPicture(const QString& url, QSizeF size) : _size(size)
     {
         setPointerEnabled(false);
-        _loader.load(url, [this](const QImage& picture) {
+        _loader.load(url, ImageLoader::largestFor(size), [this](const QImage& picture) {
             if (!picture.isNull()) {
                 const auto bitmap = addNew<Bitmap>(picture);
                 bitmap->setWidth(_size.width());
