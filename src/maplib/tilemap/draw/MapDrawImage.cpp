@@ -4,6 +4,7 @@
 #include "maplib/tilemap/TileMap.h"
 #include "maplib/tilemap/draw/MapDrawEvent.h"
 #include "maplib/tilemap/draw/PictureCrop.h"
+#include "maplib/tilemap/util/ConvertUtil.h"
 #include "runtime/Numbers.h"
 
 #include <cmath>
@@ -66,12 +67,13 @@ QSize MapDrawImage::largestPicture() const
     if (_largestPicture) {
         return *_largestPicture;
     }
-    const std::optional<QRectF> rect = map() ? cornerRect() : std::nullopt;
-    if (!rect || !std::isfinite(rect->width() + rect->height())) {
+    const LatLngCollection& corners = shapePoints();
+    if (corners.size() < 2) {
         return ImageLoader::ANY_SIZE;
     }
-    const double growth = std::exp2(Config::MAX_MAP_ZOOM_LEVEL - map()->zoom());
-    return {toInt(std::ceil(rect->width() * growth)), toInt(std::ceil(rect->height() * growth))};
+    const QPointF span = ConvertUtil::pixelCoordsFromLatLng(corners[1], Config::MAX_MAP_ZOOM_LEVEL) -
+                         ConvertUtil::pixelCoordsFromLatLng(corners[0], Config::MAX_MAP_ZOOM_LEVEL);
+    return {toInt(std::ceil(std::abs(span.x()))), toInt(std::ceil(std::abs(span.y())))};
 }
 
 void MapDrawImage::onAnswer(const BlockPicture& picture)

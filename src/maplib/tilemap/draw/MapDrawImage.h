@@ -23,7 +23,7 @@ public:
     void setLevels(ImageOverlayLevels levels);
 
     /// The largest picture that a fetch takes. Unless one is set, that is the most that the drawing can ever
-    /// show: the picture's rectangle at the highest zoom level, once the corners are known.
+    /// show: the picture's rectangle at the highest zoom level, once its corners are known.
     QSize largestPicture() const;
     void setLargestPicture(std::optional<QSize> largest) { _largestPicture = largest; }
 
