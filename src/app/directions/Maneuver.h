@@ -3,6 +3,8 @@
 #include "maplib/DistanceUnits.h"
 #include "runtime/xml/XmlElement.h"
 
+#include <QSize>
+
 #include <vector>
 
 namespace kestrin::app {
