@@ -220,6 +220,28 @@ TEST_F(DirectionsScreens, AManeuverShowsAMapUpToTheSizeAskedFor)
     }
 }
 
+TEST_F(DirectionsScreens, TheRouteShowsManeuverIconsUpToFourTimesTheirSide)
+{
+    openDirections();
+    for (const QSize over : {QSize(0, 0), QSize(1, 0), QSize(0, 1)}) {
+        const QSize size = QSize(4 * 28, 4 * 28) + over;
+        const demo::Response icon{.body = encodePng(solidImage(size, Qt::red)), .contentType = "image/png"};
+        intercept([route = twoLegs(), icon](const demo::Request& request) -> std::optional<demo::Response> {
+            if (request.path.endsWith("/route")) {
+                return demo::Response{.body = route};
+            }
+            return request.path.endsWith("/turn_sm.gif") ? std::optional(icon) : std::nullopt;
+        });
+        route();
+        const QImage list = find("lstDirections").grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto* pixels = reinterpret_cast<const QRgb*>(list.constBits());
+        const auto* end = pixels + qsizetype(list.width()) * list.height();
+        const bool showsIcon = std::find(pixels, end, qRgb(255, 0, 0)) != end;
+        EXPECT_EQ(showsIcon, over.isNull()) << size.width() << " x " << size.height();
+        back();
+    }
+}
+
 TEST_F(DirectionsScreens, PicturesAndPinsSuitTheDensity)
 {
     const struct {
