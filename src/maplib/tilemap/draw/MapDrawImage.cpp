@@ -109,11 +109,11 @@ void MapDrawImage::copy(const MapDraw& other)
     const auto* image = dynamic_cast<const MapDrawImage*>(&other);
     if (image && image != this) {
         _loader.cancel();
+        _largestPicture = image->_largestPicture;
         if (image->_loader.isLoading()) {
             setImageURL(image->_imageURL);
         }
         _imageURL = image->_imageURL;
-        _largestPicture = image->_largestPicture;
         _picture = image->_picture;
         _levels = image->_levels;
         _smoothing = image->_smoothing;
