@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maplib/Constants.h"
+#include "runtime/net/HttpTransport.h"
 
 #include <QString>
 
@@ -42,6 +43,10 @@ struct Deployment {
     std::optional<QString> cdnUrl;
     /// The terms of use. By default "/terms" on the platform.
     std::optional<QString> termsUrl;
+
+    /// Milliseconds within which every request ends, its redirects included: a server that is slower to
+    /// answer, or that drips its answer, fails as one that stalls does.
+    double requestDeadline = HttpTransport::DEFAULT_DEADLINE;
 };
 
 } // namespace kestrin::maplib

@@ -8,7 +8,8 @@
 
 namespace kestrin {
 
-/// A network on which the test answers each request by hand, in any order.
+/// A network on which the test answers each request by hand, in any order. It keeps no deadline: a request
+/// stays open until the test ends it.
 class FakeHttp : public HttpTransport {
 public:
     class Exchange {
