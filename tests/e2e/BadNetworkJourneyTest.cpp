@@ -1,4 +1,5 @@
 #include "e2e/support/Journey.h"
+#include "maplib/Deployment.h"
 #include "maplib/tilemap/ImageTile.h"
 #include "maplib/tilemap/ShapeCollection.h"
 #include "maplib/tilemap/TileLayer.h"
@@ -68,8 +69,9 @@ const Fault FAULTS[] = {
 
 class NetworkJourney : public Journey {
 protected:
-    NetworkJourney()
+    explicit NetworkJourney(double requestDeadline = maplib::Deployment().requestDeadline)
     {
+        deployment.requestDeadline = requestDeadline;
         start();
         openMap();
     }
@@ -203,6 +205,37 @@ TEST_P(BadNetwork, TheMapWithTrafficStaysUsableAndRecovers)
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadNetwork, testing::ValuesIn(FAULTS),
                          [](const auto& row) { return row.param.name; });
+
+/// An app whose requests end after a few seconds of the test's clock.
+class ShortDeadline : public NetworkJourney {
+protected:
+    static constexpr double DEADLINE = 5'000;
+
+    ShortDeadline() : NetworkJourney(DEADLINE) {}
+};
+
+TEST_F(ShortDeadline, ASearchWhoseAnswerDripsFailsAtTheDeadlineAndTheNextTryWorks)
+{
+    fillInSearch();
+    intercept([](const demo::Request& request) {
+        return request.path.contains("/search/")
+                   ? std::optional(demo::Response{.body = "<response><info/></response>", .drips = true})
+                   : std::nullopt;
+    });
+    tapWithoutWaiting("btnSearch");
+    waitUntil([this] { return !requests("/search/").empty(); });
+    clock.advance(DEADLINE - 1);
+    EXPECT_TRUE(isBusy());
+
+    clock.advance(1);
+    settle();
+    EXPECT_TRUE(textOf("lblError").startsWith("An error occurred, please verify"));
+    EXPECT_FALSE(isBusy());
+
+    intercept({});
+    tap("btnSearch");
+    EXPECT_FALSE(rowsOf("lstResults").isEmpty());
+}
 
 TEST_F(NetworkJourney, AnswersThatComeAfterTheUserLeftChangeNothing)
 {
