@@ -10,8 +10,9 @@
 
 namespace kestrin::maplib {
 
-/// Where the map platform is and which kind of build talks to it. Config::reset() takes it before the
-/// first map is made. The platform host and the key suffice; whatever else is left out lies on that host.
+/// Where the map platform is, how long it may take to answer and which kind of build talks to it.
+/// Config::reset() takes it before the first map is made, and the app gives the network its deadline. The
+/// platform host and the key suffice; whatever else is left out lies on that host.
 struct Deployment {
     /// A host, or host:port, like every host below.
     QString platformHost = "maps.example.org";
