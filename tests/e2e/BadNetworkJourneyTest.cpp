@@ -209,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadNetwork, testing::ValuesIn(FAULTS),
 /// An app whose requests end after a few seconds of the test's clock.
 class ShortDeadline : public NetworkJourney {
 protected:
+    /// Longer than the splash picture stays, which passes while the first requests are open.
     static constexpr double DEADLINE = 5'000;
 
     ShortDeadline() : NetworkJourney(DEADLINE) {}
