@@ -42,6 +42,18 @@ function(kestrin_deployment_flag variable field default description)
     set(deployment_fields "${deployment_fields}    deployment.${field} = ${value};\n" PARENT_SCOPE)
 endfunction()
 
+# Declares a cache variable that holds a whole number of milliseconds, and the field that it fills.
+function(kestrin_deployment_duration variable field description)
+    set(${variable} "" CACHE STRING "${description}")
+    if("${${variable}}" STREQUAL "")
+        return()
+    endif()
+    if(NOT ${variable} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${variable} must be a whole number of milliseconds above 0")
+    endif()
+    set(deployment_fields "${deployment_fields}    deployment.${field} = ${${variable}};\n" PARENT_SCOPE)
+endfunction()
+
 kestrin_deployment_value(HOST KESTRIN_PLATFORM_HOST platformHost
     "The map platform as host or host:port; the default of every other host and address")
 kestrin_deployment_value(TEXT KESTRIN_PLATFORM_KEY key "The school's key for the map platform")
@@ -67,6 +79,8 @@ endif()
 kestrin_deployment_flag(KESTRIN_MOBILE mobile ON "Give the map its touch behaviour")
 kestrin_deployment_flag(KESTRIN_BETA beta OFF "Switch to the platform's beta host")
 kestrin_deployment_flag(KESTRIN_SHOW_SCALES showScales OFF "Show a scale bar where KESTRIN_MOBILE is off")
+kestrin_deployment_duration(KESTRIN_REQUEST_DEADLINE requestDeadline
+    "Milliseconds within which every request ends, redirects included; 60000 when empty")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildDeployment.h.in ${PROJECT_BINARY_DIR}/generated/BuildDeployment.h @ONLY)
 add_library(kestrin_deployment INTERFACE)

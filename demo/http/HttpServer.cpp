@@ -2,9 +2,11 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace kestrin::demo {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 constexpr size_t THREAD_COUNT = 16;
 constexpr size_t MAX_BODY_BYTES = 4'000'000;
 constexpr time_t TIMEOUT_SECONDS = 30;
+constexpr std::chrono::milliseconds DRIP_INTERVAL{20};
 
 Request toRequest(const httplib::Request& request)
 {
@@ -25,6 +28,15 @@ Request toRequest(const httplib::Request& request)
 void send(const Response& response, httplib::Response& out)
 {
     out.status = response.status;
+    if (response.drips && !response.body.isEmpty()) {
+        out.set_chunked_content_provider(response.contentType.toStdString(),
+                                         [body = response.body](size_t offset, httplib::DataSink& sink) {
+                                             std::this_thread::sleep_for(DRIP_INTERVAL);
+                                             return sink.write(
+                                                 body.constData() + offset % size_t(body.size()), 1);
+                                         });
+        return;
+    }
     if (!response.cutShort) {
         out.set_content(response.body.toStdString(), response.contentType.toStdString());
         return;

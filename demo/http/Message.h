@@ -30,6 +30,7 @@ struct Response {
     QByteArray body;
     QByteArray contentType = "text/xml; charset=utf-8";
     bool cutShort = false; ///< Announces the whole body, but closes the connection after half of it.
+    bool drips = false;    ///< Sends the body a byte at a time, over and over, until the client hangs up.
 };
 
 } // namespace kestrin::demo

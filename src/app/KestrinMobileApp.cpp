@@ -16,6 +16,7 @@
 #include "maplib/tilemap/controls/SMZoomControl.h"
 #include "maplib/tilemap/pois/Poi.h"
 #include "runtime/Log.h"
+#include "runtime/net/HttpTransport.h"
 #include "runtime/platform/Platform.h"
 
 #include <QKeyEvent>
@@ -37,6 +38,7 @@ KestrinMobileApp::KestrinMobileApp(const Deployment& deployment)
     : _key(deployment.key), _navigator(std::make_unique<ViewNavigator>(*this))
 {
     Config::reset(deployment);
+    platform().http->setDeadline(deployment.requestDeadline);
 
     setWindowTitle("Kestrin Mobile");
     setWindowIcon(QPixmap::fromImage(loadAsset(assetPath() + "emblem.png")));

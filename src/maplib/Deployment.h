@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maplib/Constants.h"
+#include "runtime/net/HttpTransport.h"
 
 #include <QString>
 
@@ -9,8 +10,9 @@
 
 namespace kestrin::maplib {
 
-/// Where the map platform is and which kind of build talks to it. Config::reset() takes it before the
-/// first map is made. The platform host and the key suffice; whatever else is left out lies on that host.
+/// Where the map platform is, how long it may take to answer and which kind of build talks to it.
+/// Config::reset() takes it before the first map is made, and the app gives the network its deadline. The
+/// platform host and the key suffice; whatever else is left out lies on that host.
 struct Deployment {
     /// A host, or host:port, like every host below.
     QString platformHost = "maps.example.org";
@@ -42,6 +44,10 @@ struct Deployment {
     std::optional<QString> cdnUrl;
     /// The terms of use. By default "/terms" on the platform.
     std::optional<QString> termsUrl;
+
+    /// Milliseconds within which every request ends, its redirects included: a server that is slower to
+    /// answer, or that drips its answer, fails as one that stalls does.
+    double requestDeadline = HttpTransport::DEFAULT_DEADLINE;
 };
 
 } // namespace kestrin::maplib

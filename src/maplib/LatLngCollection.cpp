@@ -78,7 +78,13 @@ bool LatLngCollection::containsLatLng(const LatLng& point) const
 std::optional<LatLng> LatLngCollection::center() const
 {
     const auto bounds = RectLL::around(_points);
-    return bounds ? std::optional(bounds->center()) : std::nullopt;
+    if (!bounds) {
+        return std::nullopt;
+    }
+    // Not std::midpoint: its other sum lands on another millionth for about one list in eleven.
+    const auto halfway = [](double smallest, double largest) { return smallest + (largest - smallest) / 2; };
+    return LatLng(halfway(bounds->lr().lat(), bounds->ul().lat()),
+                  halfway(bounds->ul().lng(), bounds->lr().lng()));
 }
 
 double LatLngCollection::arcDistance(DistanceUnits units) const

@@ -29,6 +29,16 @@ public:
 
     bool staysSilent() { return !_socket.waitForReadyRead(100); }
 
+    /// What has come once the text has.
+    std::string readUntil(const QByteArray& text)
+    {
+        QByteArray received;
+        while (!received.contains(text) && _socket.waitForReadyRead()) {
+            received += _socket.readAll();
+        }
+        return received.toStdString();
+    }
+
     std::string readToEnd()
     {
         _socket.waitForDisconnected();
@@ -106,6 +116,16 @@ TEST(LocalMapService, ShowsRequestsToAnInterceptorThatMayAnswerThem)
     EXPECT_EQ(seen[0].method, "POST");
     EXPECT_EQ(seen[0].parameter("v"), "a&b");
     EXPECT_EQ(seen[0].body, "post=works");
+}
+
+TEST(LocalMapService, DripsAnAnswerAByteAtATimeOverAndOver)
+{
+    LocalMapService service;
+    service.setInterceptor([](const Request&) { return Response{.body = "ab", .drips = true}; });
+    const QByteArray chunks = "1\r\na\r\n1\r\nb\r\n1\r\na\r\n";
+    EXPECT_THAT(Client(service, get("/terms")).readUntil(chunks),
+                testing::AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("Transfer-Encoding: chunked"),
+                               HasSubstr("\r\n\r\n" + chunks.toStdString())));
 }
 
 TEST(LocalMapService, HoldsOnlyTheChosenAnswersUntilReleased)

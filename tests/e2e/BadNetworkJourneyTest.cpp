@@ -1,5 +1,9 @@
 #include "e2e/support/Journey.h"
+#include "maplib/Deployment.h"
+#include "maplib/tilemap/ImageTile.h"
 #include "maplib/tilemap/ShapeCollection.h"
+#include "maplib/tilemap/TileLayer.h"
+#include "maplib/tilemap/overlays/ImageOverlay.h"
 
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -65,8 +69,9 @@ const Fault FAULTS[] = {
 
 class NetworkJourney : public Journey {
 protected:
-    NetworkJourney()
+    explicit NetworkJourney(double requestDeadline = maplib::Deployment().requestDeadline)
     {
+        deployment.requestDeadline = requestDeadline;
         start();
         openMap();
     }
@@ -201,6 +206,38 @@ TEST_P(BadNetwork, TheMapWithTrafficStaysUsableAndRecovers)
 INSTANTIATE_TEST_SUITE_P(Faults, BadNetwork, testing::ValuesIn(FAULTS),
                          [](const auto& row) { return row.param.name; });
 
+/// An app whose requests end after a few seconds of the test's clock.
+class ShortDeadline : public NetworkJourney {
+protected:
+    /// Longer than the splash picture stays, which passes while the first requests are open.
+    static constexpr double DEADLINE = 5'000;
+
+    ShortDeadline() : NetworkJourney(DEADLINE) {}
+};
+
+TEST_F(ShortDeadline, ASearchWhoseAnswerDripsFailsAtTheDeadlineAndTheNextTryWorks)
+{
+    fillInSearch();
+    intercept([](const demo::Request& request) {
+        return request.path.contains("/search/")
+                   ? std::optional(demo::Response{.body = "<response><info/></response>", .drips = true})
+                   : std::nullopt;
+    });
+    tapWithoutWaiting("btnSearch");
+    waitUntil([this] { return !requests("/search/").empty(); });
+    clock.advance(DEADLINE - 1);
+    EXPECT_TRUE(isBusy());
+
+    clock.advance(1);
+    settle();
+    EXPECT_TRUE(textOf("lblError").startsWith("An error occurred, please verify"));
+    EXPECT_FALSE(isBusy());
+
+    intercept({});
+    tap("btnSearch");
+    EXPECT_FALSE(rowsOf("lstResults").isEmpty());
+}
+
 TEST_F(NetworkJourney, AnswersThatComeAfterTheUserLeftChangeNothing)
 {
     const std::pair<std::function<void()>, QString> errands[] = {
@@ -225,6 +262,74 @@ TEST_F(NetworkJourney, AnswersThatComeAfterTheUserLeftChangeNothing)
         EXPECT_FALSE(isBusy());
     }
     EXPECT_EQ(app().searchTerm, "pizza");
+}
+
+class PictureBombs : public Journey {
+protected:
+    /// Whether every tile of the street map has finished, and how many of them have a picture.
+    std::pair<bool, int> tiles() const
+    {
+        bool finished = true;
+        int pictures = 0;
+        const auto layer = map().mapLayer();
+        for (int column = 0; column < map().mapCols(); ++column) {
+            for (int row = 0; row < map().mapRows(); ++row) {
+                const auto& id = layer->getTile(column, row)->tileId();
+                finished = finished && id->loaded();
+                pictures += !id->loadError();
+            }
+        }
+        return {finished, pictures};
+    }
+
+    bool showsFlow() const
+    {
+        const auto flow = map().getShapeCollection("traffic_flow")->getAll<maplib::ImageOverlay>();
+        return flow.size() == 1 && !flow[0]->localBounds().isEmpty();
+    }
+
+    /// The share of the screen that is black, as a bomb would be.
+    double blackShare() const
+    {
+        const QImage picture = screenshot().convertToFormat(QImage::Format_RGB32);
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constBits());
+        const qsizetype count = qsizetype(picture.width()) * picture.height();
+        return double(std::count(pixels, pixels + count, qRgb(0, 0, 0))) / double(count);
+    }
+};
+
+TEST_F(PictureBombs, AsTilesLogoAndFlowTheyAreRefusedAndTheMapShowsTheNextPicturesThatAreSound)
+{
+    QStringList bombed;
+    tamper([&](const QString& url, QByteArray& body) {
+        if (body.startsWith("\x89PNG") || body.startsWith("\xFF\xD8")) {
+            body = pictureBomb();
+            bombed << url;
+        }
+    });
+    start();
+    openMap();
+    const maplib::LatLng campus = map().center();
+    map().setCenter(campus, 13);
+    settle();
+    tap("imgTraffic");
+    for (const char* kind : {"/tiles/", "/cdn/logo_mobile.png", "/flow?"}) {
+        EXPECT_FALSE(bombed.filter(kind).isEmpty()) << kind;
+    }
+    const auto& tile = dynamic_cast<maplib::ImageTile&>(*map().mapLayer()->getTile(2, 2));
+    EXPECT_EQ(bombed.count(tile.getImageURL()), 4);
+    EXPECT_EQ(tiles(), std::pair(true, 0));
+    EXPECT_FALSE(showsFlow());
+    EXPECT_LT(blackShare(), 0.05);
+    EXPECT_FALSE(isBusy());
+
+    tamper({});
+    map().setCenter(campus, 14);
+    settle();
+    EXPECT_EQ(tiles(), std::pair(true, map().mapCols() * map().mapRows()));
+    EXPECT_TRUE(showsFlow());
+    tap("imgTraffic");
+    EXPECT_FALSE(isBusy());
 }
 
 } // namespace

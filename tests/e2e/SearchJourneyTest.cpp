@@ -6,6 +6,9 @@
 #include "maplib/tilemap/pois/Poi.h"
 #include "runtime/text/TextField.h"
 #include "runtime/xml/XmlElement.h"
+#include "support/ThreadTime.h"
+
+#include <QRegularExpression>
 
 namespace kestrin::app {
 namespace {
@@ -15,6 +18,15 @@ using testing::ElementsAre;
 
 const QString SEARCH_FAILED = "An error occurred, please verify the information and try your search again.";
 const QString NO_SENSOR = "GPS is not supported or enabled on this device.";
+
+QString ordinaryWords(qsizetype length)
+{
+    QString text;
+    for (int word = 0; text.size() < length; ++word) {
+        text += QString::number(word * 7919 % 100'000) + ' ';
+    }
+    return text.left(length);
+}
 
 class SearchJourney : public Journey {
 protected:
@@ -359,6 +371,69 @@ TEST_F(SearchJourney, ServiceTextsStayPlainAndDistancesKeepTheUnitOfTheirSearch)
     back();
     tapRow("lstResults", "Nowhere");
     EXPECT_THAT(rowsOf("lstSamples"), ElementsAre("Email Information"));
+}
+
+TEST_F(SearchJourney, ALongTextInAnAnswerIsShownQuicklyWhateverItHolds)
+{
+    // Long enough that a cost in the square of its length would show many times over.
+    constexpr qsizetype LENGTH = 256'000;
+    // Far more than the browsing takes, and far less than laying out the whole text again and again does.
+    constexpr double MOST_SECONDS = 3;
+    const struct {
+        QString term, origin;
+        /// Where the records begin, and what the first one holds.
+        QString records;
+        QStringList elements;
+    } answers[] = {
+        {"pizza", "Kestrin", "<searchResults>", {"name", "N", "Address", "City", "ZIP"}},
+        {"",
+         "Main Street",
+         "<locations>",
+         {"street", "adminArea5", "adminArea4", "adminArea3", "postalCode"}},
+    };
+    openSearch();
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.origin.toStdString());
+        const auto secondsToBrowse = [&](const QString& text) {
+            // Only the first record of the answer gets the text.
+            tamper([text, answer](const QString&, QByteArray& body) {
+                QString document = body.startsWith('<') ? QString::fromUtf8(body) : QString();
+                const qsizetype records = document.indexOf(answer.records);
+                if (records < 0) {
+                    return;
+                }
+                for (const QString& element : answer.elements) {
+                    const QRegularExpression pattern("<" + element + "(?: [^>]*)?>([^<]*)</" + element + ">");
+                    if (const auto match = pattern.match(document, records); match.hasMatch()) {
+                        document.replace(match.capturedStart(1), match.capturedLength(1), text);
+                    }
+                }
+                body = document.toUtf8();
+            });
+            const double start = threadSeconds();
+            search(answer.term, answer.origin);
+            tap("btnMap");
+            back();
+            tapRow("lstResults", text.left(10));
+            EXPECT_TRUE(textOf("lblResultName").contains(text.left(10)));
+            tapRow("lstSamples", "View on Map");
+            const auto pin = shown<Poi>().at(0);
+            tapPin(*pin);
+            EXPECT_EQ(map().infoWindow()->getOpener(), pin.get());
+            back();
+            back();
+            back();
+            return threadSeconds() - start;
+        };
+        const double word = secondsToBrowse(QString(LENGTH, '7'));
+        const double words = secondsToBrowse(ordinaryWords(LENGTH));
+        EXPECT_LT(word, 3 * words);
+        EXPECT_LT(word, MOST_SECONDS);
+    }
+
+    tamper({});
+    search("pizza", "Kestrin");
+    EXPECT_GT(rowsOf("lstResults").size(), 1);
 }
 
 } // namespace

@@ -87,6 +87,17 @@ TEST(LatLngCollection, IgnoresIndicesOutsideItAndCanAppendItself)
     EXPECT_FALSE(LatLngCollection().center());
 }
 
+TEST(LatLngCollection, ItsCentreIsHalfTheSpanFromTheSmallestOfEachCoordinate)
+{
+    // Half of each end and then their sum would give 47.455789 here.
+    const LatLngCollection points{{146.845509, -51.93393}, {10, 0}, {-51.93393, 146.845509}};
+    EXPECT_EQ(points.center(), LatLng(47.45579, 47.45579));
+    EXPECT_EQ(LatLngCollection({{0, 179}, {0, -179}}).center(), LatLng(0, 0));
+    LatLng unrounded;
+    unrounded.setLatLng(1.0000004, 2);
+    EXPECT_EQ(LatLngCollection({unrounded}).center(), LatLng(1, 2));
+}
+
 TEST(LatLngCollection, ThinsOutPointsNearTheLine)
 {
     const struct {

@@ -91,4 +91,14 @@ QByteArray encodePng(const QImage& image)
     return buffer.data();
 }
 
+QByteArray pictureBomb()
+{
+    static const QByteArray bomb = [] {
+        QImage picture(16'384, 1'525, QImage::Format_Mono);
+        picture.fill(0);
+        return encodePng(picture);
+    }();
+    return bomb;
+}
+
 } // namespace kestrin

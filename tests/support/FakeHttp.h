@@ -8,7 +8,8 @@
 
 namespace kestrin {
 
-/// A network on which the test answers each request by hand, in any order.
+/// A network on which the test answers each request by hand, in any order. It keeps no deadline: a request
+/// stays open until the test ends it.
 class FakeHttp : public HttpTransport {
 public:
     class Exchange {
@@ -48,5 +49,7 @@ private:
 
 QImage solidImage(QSize size, const QColor& color);
 QByteArray encodePng(const QImage& image);
+/// A PNG of a few kilobytes whose 16,384 × 1,525 one-bit pixels take 100 MB once decoded for painting.
+QByteArray pictureBomb();
 
 } // namespace kestrin

@@ -3,6 +3,8 @@
 #include "maplib/DistanceUnits.h"
 #include "runtime/xml/XmlElement.h"
 
+#include <QSize>
+
 #include <vector>
 
 namespace kestrin::app {
@@ -15,6 +17,9 @@ struct Maneuver {
     /// False for a step that goes nowhere, such as the arrival.
     bool hasDistance() const { return !distance.startsWith("0.00 "); }
     bool takesTime() const { return time != "00:00:00"; }
+    /// The size of the map picture that the address asks for, or of the one asked for at this density when
+    /// the address names none.
+    QSize mapSize() const;
 
     /// Counts from 1 across all legs.
     int number = 0;

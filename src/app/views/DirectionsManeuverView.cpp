@@ -30,9 +30,9 @@ DirectionsManeuverView::DirectionsManeuverView(KestrinMobileApp& app, const Mane
     if (maneuver.text.isEmpty()) {
         return;
     }
-    taResult->setText(describe(maneuver));
+    taResult->setText(shownPart(describe(maneuver)));
     if (!maneuver.mapUrl.isEmpty()) {
-        imgMap->load(maneuver.mapUrl);
+        imgMap->load(maneuver.mapUrl, maneuver.mapSize());
     }
 }
 

@@ -51,7 +51,8 @@ void DirectionsResultView::loadIcon(const QString& url)
     if (url.isEmpty() || _iconLoaders.contains(url)) {
         return;
     }
-    _iconLoaders.try_emplace(url, this).first->second.load(url, [this, url](const QImage& icon) {
+    const QSize largest = ImageLoader::largestFor(QSizeF(theme::dp(ICON_SIDE), theme::dp(ICON_SIDE)));
+    _iconLoaders.try_emplace(url, this).first->second.load(url, largest, [this, url](const QImage& icon) {
         for (const Maneuver& maneuver : _maneuvers) {
             if (maneuver.iconUrl == url) {
                 _lstDirections->setRowIcon(maneuver.number - 1, icon);

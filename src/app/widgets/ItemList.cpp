@@ -23,8 +23,6 @@ constexpr int ICON_ROLE = Qt::UserRole + 1;
 constexpr int PADDING = 12;
 constexpr int LOWEST_ROW = 52;
 constexpr int CACHED_ROWS = 24;
-/// No row shows more than this, whatever a service sends.
-constexpr int LONGEST_TEXT = 500;
 
 class RowPainter : public QStyledItemDelegate {
 public:
@@ -140,8 +138,8 @@ ItemList::ItemList(const QString& name, int iconSide, std::function<void(int)> o
 
 void ItemList::addRow(const ListRow& row)
 {
-    auto* item = new QListWidgetItem(row.text.left(LONGEST_TEXT));
-    item->setData(DETAIL_ROLE, row.detail.left(LONGEST_TEXT));
+    auto* item = new QListWidgetItem(shownPart(row.text));
+    item->setData(DETAIL_ROLE, shownPart(row.detail));
     item->setData(ICON_ROLE, row.icon);
     addItem(item);
     fitHeight();

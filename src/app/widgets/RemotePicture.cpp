@@ -20,9 +20,9 @@ RemotePicture::RemotePicture(const QString& name)
     hide();
 }
 
-void RemotePicture::load(const QString& url)
+void RemotePicture::load(const QString& url, QSize largest)
 {
-    _loader.load(url, [this](const QImage& image) {
+    _loader.load(url, largest, [this](const QImage& image) {
         _image = image;
         setVisible(!image.isNull());
         updateGeometry();

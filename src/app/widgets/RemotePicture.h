@@ -12,7 +12,8 @@ class RemotePicture : public QWidget, public Trackable {
 public:
     explicit RemotePicture(const QString& name);
 
-    void load(const QString& url);
+    /// A picture larger than the largest size stays away, as one that fails to load.
+    void load(const QString& url, QSize largest);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

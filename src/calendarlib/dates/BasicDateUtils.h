@@ -26,7 +26,11 @@ public:
 
     /// The first day of the date's week. The hour stays; minutes, seconds and milliseconds are 0.
     static LocalDateTime startOfWeek(LocalDateTime date) { return dayOfWeek(date, 0); }
-    static LocalDateTime middleOfWeek(LocalDateTime date) { return dayOfWeek(date, DAYS_BY_WEEK / 2); }
+    /// The fourth day of the date's week, at the clock time of the week's first day.
+    static LocalDateTime middleOfWeek(LocalDateTime date)
+    {
+        return startOfWeek(date).plusDays(DAYS_BY_WEEK / 2);
+    }
 
     /// Makes each formatter read its pattern from the bundles again at its next use.
     static void resetFormatters() { _formatters.clear(); }

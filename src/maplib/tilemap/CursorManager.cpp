@@ -10,6 +10,13 @@
 
 namespace kestrin::maplib {
 
+namespace {
+
+/// A cursor is drawn at its own size, which for a pointer is about this.
+constexpr QSizeF CURSOR_SIZE(32, 32);
+
+} // namespace
+
 CursorManager::CursorManager()
     : _grabCursorUrl(Config::CDN_URL + "grab.png"),
       _grabbingCursorUrl(Config::CDN_URL + "grabbing.png"),
@@ -61,7 +68,7 @@ void CursorManager::setMapCursor(Cursor id)
 void CursorManager::loadCursor(ImageLoader& loader, const QString& url,
                                std::shared_ptr<DisplayContainer>& cursor)
 {
-    loader.load(url, [&loader, &cursor](const QImage& image) {
+    loader.load(url, ImageLoader::largestFor(CURSOR_SIZE), [&loader, &cursor](const QImage& image) {
         if (image.isNull()) {
             debugLog(loader.failure() + " Default player cursor will be used.");
             return;

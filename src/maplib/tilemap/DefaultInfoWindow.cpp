@@ -26,6 +26,11 @@ TextFormat titleFormat()
     return {.font = "Arial", .size = TITLE_SIZE, .bold = true};
 }
 
+TextFormat plainContentFormat()
+{
+    return {.font = "Arial", .size = CONTENT_SIZE, .color = 0x000000};
+}
+
 } // namespace
 
 DefaultInfoWindow::DefaultInfoWindow(TileMap& map)
@@ -34,7 +39,8 @@ DefaultInfoWindow::DefaultInfoWindow(TileMap& map)
       _box(addNew<PointerBox>()),
       _titleBackground(addNew<VectorShape>()),
       _titleField(addTextField(titleFormat())),
-      _contentField(addTextField({.font = "Arial", .size = CONTENT_SIZE, .color = 0x000000}))
+      _contentField(addTextField(plainContentFormat())),
+      _contentFormat(plainContentFormat())
 {
     _contentField->setWordWrap(true);
     _contentField->setPosition({horizontalMargin(), verticalMargin()});
@@ -66,7 +72,7 @@ void DefaultInfoWindow::setContent(const WindowContent& content)
         _contentField->setVisible(content.isText());
     }
     if (content.isText()) {
-        _contentField->setHtmlText(content.text());
+        setWindowText(*_contentField, content.text(), _contentFormat);
         _contentField->setAlwaysShowSelection(true);
     }
     markPlacementDue();
@@ -93,6 +99,7 @@ TextFormat DefaultInfoWindow::getTitleTextFormat(int begin, int end) const
 
 void DefaultInfoWindow::setContentTextFormat(const TextFormat& format, int begin, int end)
 {
+    _contentFormat = _contentFormat.overlaidWith(format);
     _contentField->setDefaultTextFormat(format);
     _contentField->setTextFormat(format, begin, end);
     markPlacementDue();

@@ -29,6 +29,7 @@ public:
     /// The title's font, size and weight come back at the next drawing.
     void setTitleTextFormat(const TextFormat& format, int begin = -1, int end = -1);
     TextFormat getTitleTextFormat(int begin = -1, int end = -1) const;
+    /// The format of a plain text from now on; a text with markup takes none.
     void setContentTextFormat(const TextFormat& format, int begin = -1, int end = -1);
     TextFormat getContentTextFormat(int begin = -1, int end = -1) const;
 
@@ -67,6 +68,7 @@ private:
     std::shared_ptr<VectorShape> _titleBackground;
     std::shared_ptr<TextField> _titleField;
     std::shared_ptr<TextField> _contentField;
+    TextFormat _contentFormat;
     double _contentTitleBuffer = 5;
     double _contentFieldWidth = 300;
     QSizeF _boxSize{0, 0};

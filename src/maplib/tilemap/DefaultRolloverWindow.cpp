@@ -22,11 +22,11 @@ DefaultRolloverWindow::DefaultRolloverWindow(TileMap& map)
     : RolloverWindow(map),
       PointerBoxStyle(INITIAL_MARGIN),
       _box(addNew<PointerBox>()),
-      _contentField(addNew<TextField>())
+      _contentField(addNew<TextField>()),
+      _textFormat({.font = "Arial", .size = 16, .color = 0x037ECC, .bold = true, .kerning = true})
 {
     RolloverWindow::setMaxWidth(DEFAULT_MAX_WIDTH);
-    _contentField->setDefaultTextFormat(
-        {.font = "Arial", .size = 16, .color = 0x037ECC, .bold = true, .kerning = true});
+    _contentField->setDefaultTextFormat(_textFormat);
     _contentField->setAutoSize(TextField::AutoSize::Left);
     _contentField->setPosition({horizontalMargin(), verticalMargin()});
 }
@@ -55,7 +55,7 @@ void DefaultRolloverWindow::setContent(const WindowContent& content)
 void DefaultRolloverWindow::showText(const QString& html)
 {
     const QString mark = infoWindow() ? " »" : "";
-    _contentField->setHtmlText(html);
+    setWindowText(*_contentField, html, _textFormat);
     if (maxWidth() > USELESS_MAX_WIDTH && _contentField->textWidth() > maxWidth()) {
         TextFieldUtil::sizeTextField(*_contentField, maxWidth() - horizontalMargin(), " ..." + mark);
     } else if (!mark.isEmpty()) {
@@ -74,6 +74,7 @@ void DefaultRolloverWindow::setMaxWidth(double width)
 
 void DefaultRolloverWindow::setTextFormat(const TextFormat& format, int begin, int end)
 {
+    _textFormat = _textFormat.overlaidWith(format);
     _contentField->setDefaultTextFormat(format);
     _contentField->setTextFormat(format, begin, end);
 }

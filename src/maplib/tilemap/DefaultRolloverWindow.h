@@ -25,6 +25,7 @@ public:
     /// Cuts the text anew.
     void setMaxWidth(double width) override;
 
+    /// The format of a plain text from now on; a text with markup takes none.
     void setTextFormat(const TextFormat& format, int begin = -1, int end = -1);
     TextFormat getTextFormat(int begin = -1, int end = -1) const;
     QRgb backgroundColor() const { return _backgroundColor; }
@@ -48,6 +49,7 @@ private:
 
     std::shared_ptr<PointerBox> _box;
     std::shared_ptr<TextField> _contentField;
+    TextFormat _textFormat;
     QRgb _backgroundColor = 0xFFFFFF;
 };
 

@@ -41,7 +41,8 @@ void ImageTile::draw()
     // A request for this very address that is still under way now serves the new assignment.
     _imageLoader->tileId = tileId();
     if (url != _imageLoader->url()) {
-        _imageLoader->load(url, [tile = WeakRef(this)](bool hasPicture) {
+        const QSize largest = ImageLoader::largestFor(contentBounds().size());
+        _imageLoader->load(url, largest, [tile = WeakRef(this)](bool hasPicture) {
             runFor(tile.get(), [&] { tile->onAnswer(hasPicture); });
         });
     } else if (!_imageLoader->isLoading()) {

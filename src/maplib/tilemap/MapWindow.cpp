@@ -3,6 +3,8 @@
 #include "maplib/tilemap/PointerBoxStyle.h"
 #include "maplib/tilemap/TileMap.h"
 #include "maplib/tilemap/pois/Poi.h"
+#include "maplib/util/CommonUtil.h"
+#include "runtime/text/TextField.h"
 
 #include <cmath>
 
@@ -16,6 +18,13 @@ MapWindow::MapWindow(TileMap& map) : _map(&map)
 void MapWindow::setMap(TileMap* map)
 {
     _map = map;
+}
+
+void MapWindow::setWindowText(TextField& field, const QString& html, const TextFormat& plainFormat)
+{
+    // Set before the text, which the default underlies, and before any measuring.
+    field.replaceDefaultTextFormat(CommonUtil::hasHtmlText(html) ? TextFormat() : plainFormat);
+    field.setHtmlText(html);
 }
 
 std::optional<LatLng> MapWindow::latLng() const

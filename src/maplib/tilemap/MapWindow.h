@@ -6,6 +6,11 @@
 #include <memory>
 #include <optional>
 
+namespace kestrin {
+class TextField;
+struct TextFormat;
+} // namespace kestrin
+
 namespace kestrin::maplib {
 
 class Poi;
@@ -55,6 +60,10 @@ protected:
     int orientationOf(const PointerBoxStyle& style, QSizeF box) const;
     QPointF positionOf(const PointerBoxStyle& style, double boxHeight) const;
     bool hangsBelow() const;
+
+    /// Puts a text into a field of the window. A text with markup takes no format of the window's: only the
+    /// markup decides its look. A plain text takes the window's format.
+    static void setWindowText(TextField& field, const QString& html, const TextFormat& plainFormat);
 
     /// The display object shown as content. Null once another window has taken it.
     DisplayObject* displayContent() const;

@@ -1,8 +1,22 @@
 #include "maplib/tilemap/RemoteCollection.h"
 
+#include "maplib/tilemap/overlays/ShapeOverlay.h"
+#include "maplib/tilemap/pois/Poi.h"
 #include "runtime/Log.h"
 
+#include <algorithm>
+
 namespace kestrin::maplib {
+
+namespace {
+
+/// Whether a collection can put the shape on a map. Null shapes are passed over.
+bool isMappable(const std::shared_ptr<IShape>& shape)
+{
+    return !shape || std::dynamic_pointer_cast<Poi>(shape) || std::dynamic_pointer_cast<ShapeOverlay>(shape);
+}
+
+} // namespace
 
 RemoteCollection::RemoteCollection(QString url, DeserializerClass deserializerClass,
                                    const std::optional<QString>& name)
@@ -43,7 +57,8 @@ void RemoteCollection::download()
 void RemoteCollection::onLoadComplete(const QString& document)
 {
     const auto shapes = deserialize(document);
-    if (!shapes) {
+    // A shape that the map would refuse is caught here, before any of the document's shapes go on.
+    if (!shapes || !std::ranges::all_of(*shapes, isMappable)) {
         dispatchEvent(Event(REMOTE_COLLECTION_FAILED));
         return;
     }

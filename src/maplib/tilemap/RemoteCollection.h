@@ -22,7 +22,8 @@ public:
     using DeserializerClass = std::function<std::unique_ptr<ShapeDeserializer>()>;
 
     static constexpr EventType<Event> REMOTE_COLLECTION_LOADED{"remoteCollectionLoaded"};
-    /// The document could not be fetched or not be read. The collection keeps its shapes.
+    /// The document could not be fetched or not be read, or it held a shape that is neither a POI nor an
+    /// overlay. The collection keeps its shapes and takes none of the document's.
     static constexpr EventType<Event> REMOTE_COLLECTION_FAILED{"remoteCollectionFailed"};
 
     explicit RemoteCollection(QString url = {}, DeserializerClass deserializerClass = {},

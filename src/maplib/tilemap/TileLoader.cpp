@@ -2,11 +2,11 @@
 
 namespace kestrin::maplib {
 
-void TileLoader::load(const QString& url, std::function<void(bool)> completion)
+void TileLoader::load(const QString& url, QSize largest, std::function<void(bool)> completion)
 {
     unload();
     _url = url;
-    _loader.load(url, [this, completion = std::move(completion)](const QImage& picture) {
+    _loader.load(url, largest, [this, completion = std::move(completion)](const QImage& picture) {
         if (picture.isNull()) {
             _url.clear();
         }

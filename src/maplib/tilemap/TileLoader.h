@@ -10,8 +10,9 @@ class TileId;
 /// Fetches and shows a tile's picture, one request at a time.
 class TileLoader : public Bitmap {
 public:
-    /// Drops the picture and any request under way. The completion is told whether a picture arrived.
-    void load(const QString& url, std::function<void(bool)> completion);
+    /// Drops the picture and any request under way. The completion is told whether a picture of at most the
+    /// largest size arrived.
+    void load(const QString& url, QSize largest, std::function<void(bool)> completion);
     void unload();
     bool isLoading() const { return _loader.isLoading(); }
 

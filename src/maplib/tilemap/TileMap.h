@@ -215,7 +215,8 @@ public:
     void setCenter(const LatLng& position, int zoom = NO_ZOOM);
     void setCenterXY(QPointF point);
     int zoomLevel() const { return zoom(); }
-    /// Ignored for a level beyond the limits and during a drag or a slide.
+    /// Ignored during a drag or a slide, and for a level beyond the limits unless it is nearer to them than
+    /// the current one, which the platform's configuration may have left beyond them.
     void setZoomLevel(int zoom);
     void zoomIn();
     void zoomOut();

@@ -7,20 +7,25 @@
 namespace kestrin::maplib {
 
 TileMapState::TileMapState(const TileMap& map)
-    : _center(map.center()),
-      _zoom(map.zoom()),
-      _scale(map.scale()),
-      _mapType(map.mapType()),
-      _upperLeft(map.boundsLL().ul()),
-      _lowerRight(map.boundsLL().lr()),
-      _width(std::max(map.size().width, 0)),
-      _height(std::max(map.size().height, 0))
+    : TileMapState(Values{.center = map.center(),
+                          .zoom = map.zoom(),
+                          .scale = map.scale(),
+                          .mapType = map.mapType(),
+                          .upperLeft = map.boundsLL().ul(),
+                          .lowerRight = map.boundsLL().lr(),
+                          .width = std::max(map.size().width, 0),
+                          .height = std::max(map.size().height, 0)})
 {
 }
 
 XmlElement TileMapState::toXML(double multiplier) const
 {
     XmlElement state = XmlElement::create("mapState");
+    const auto appendUnlessZero = [&](std::string_view name, int value) {
+        if (value != 0) {
+            state.appendNumber(name, value);
+        }
+    };
     const auto appendSide = [&](std::string_view name, int length) {
         if (length != 0) {
             state.appendNumber(name, multiplier > 0 ? length + length * multiplier : length);
@@ -28,15 +33,17 @@ XmlElement TileMapState::toXML(double multiplier) const
     };
 
     XmlElement center = state.append("center");
-    center.appendNumber("lat", _center.lat());
-    center.appendNumber("lng", _center.lng());
-    state.appendNumber("scale", _scale);
-    appendSide("height", _height);
-    appendSide("width", _width);
-    state.appendNumber("zoom", _zoom);
-    state.appendText("mapType", _mapType);
-    state.appendText("upperLeft", _upperLeft.toString());
-    state.appendText("lowerRight", _lowerRight.toString());
+    center.appendNumber("lat", _values.center.lat());
+    center.appendNumber("lng", _values.center.lng());
+    appendUnlessZero("scale", _values.scale);
+    appendSide("height", _values.height);
+    appendSide("width", _values.width);
+    appendUnlessZero("zoom", _values.zoom);
+    if (!_values.mapType.isEmpty()) {
+        state.appendText("mapType", _values.mapType);
+    }
+    state.appendText("upperLeft", _values.upperLeft.toString());
+    state.appendText("lowerRight", _values.lowerRight.toString());
     return state;
 }
 

@@ -12,29 +12,37 @@ class TileMap;
 /// A snapshot of what a map view shows.
 class TileMapState {
 public:
+    /// What a snapshot holds. A view always has a zoom, a scale and a map type; a record made by hand may
+    /// not.
+    struct Values {
+        LatLng center;
+        int zoom = 0;
+        int scale = 0;
+        QString mapType;
+        LatLng upperLeft;
+        LatLng lowerRight;
+        int width = 0;
+        int height = 0;
+    };
+
     explicit TileMapState(const TileMap& map);
+    explicit TileMapState(Values values) : _values(std::move(values)) {}
 
-    const LatLng& center() const { return _center; }
-    int zoom() const { return _zoom; }
-    int scale() const { return _scale; }
-    const QString& mapType() const { return _mapType; }
-    const LatLng& upperLeft() const { return _upperLeft; }
-    const LatLng& lowerRight() const { return _lowerRight; }
-    int width() const { return _width; }
-    int height() const { return _height; }
+    const LatLng& center() const { return _values.center; }
+    int zoom() const { return _values.zoom; }
+    int scale() const { return _values.scale; }
+    const QString& mapType() const { return _values.mapType; }
+    const LatLng& upperLeft() const { return _values.upperLeft; }
+    const LatLng& lowerRight() const { return _values.lowerRight; }
+    int width() const { return _values.width; }
+    int height() const { return _values.height; }
 
-    /// A new "mapState" element. A multiplier above 0 adds that many times the size to the size written.
+    /// A new "mapState" element, without the numbers that are 0 and without an empty map type. A multiplier
+    /// above 0 adds that many times the size to the size written.
     XmlElement toXML(double multiplier = 1) const;
 
 private:
-    LatLng _center;
-    int _zoom;
-    int _scale;
-    QString _mapType;
-    LatLng _upperLeft;
-    LatLng _lowerRight;
-    int _width;
-    int _height;
+    Values _values;
 };
 
 } // namespace kestrin::maplib

@@ -41,6 +41,8 @@ class HttpTransport {
 public:
     using Completion = std::function<void(const HttpResult&)>;
 
+    static constexpr double DEFAULT_DEADLINE = 60'000;
+
     /// A request under way. Destroying it abandons the request, whose completion is then never called.
     class Transfer {
     public:
@@ -51,6 +53,15 @@ public:
 
     /// The completion is called once, after `send` has returned, and may destroy the transfer.
     virtual std::unique_ptr<Transfer> send(const HttpRequest& request, Completion completion) = 0;
+
+    /// The longest that a request may take, from its first send through every redirect to its end, however
+    /// the server drips its answer. One that takes longer fails as a stalled one does. Requests sent from
+    /// then on keep it.
+    double deadline() const { return _deadline; }
+    void setDeadline(double deadline) { _deadline = deadline; }
+
+private:
+    double _deadline = DEFAULT_DEADLINE;
 };
 
 } // namespace kestrin

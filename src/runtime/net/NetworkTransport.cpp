@@ -1,6 +1,7 @@
 #include "runtime/net/NetworkTransport.h"
 
 #include "runtime/Log.h"
+#include "runtime/time/Timer.h"
 
 #include <QMetaEnum>
 #include <QNetworkReply>
@@ -24,21 +25,28 @@ HttpResult resultOf(QNetworkReply& reply)
     const bool refused = error == QNetworkReply::SslHandshakeFailedError ||
                          error == QNetworkReply::InsecureRedirectError ||
                          error == QNetworkReply::ProtocolUnknownError;
+    // A connection that failed after a redirect still shows the status of the hop before.
+    const bool connectionFailed =
+        error != QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
     // Qt's own error texts quote the address, and with it the key.
-    const QString message = status == 0 || succeeded
+    const QString message = status == 0 || succeeded || connectionFailed
                                 ? QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error)
                                 : QString("HTTP status %1").arg(status);
     return {.failure = HttpFailure{refused ? HttpFailure::Kind::Security : HttpFailure::Kind::Io, message}};
 }
 
-class ReplyTransfer : public HttpTransport::Transfer {
+class ReplyTransfer : public HttpTransport::Transfer, public Trackable {
 public:
-    ReplyTransfer(QNetworkReply* reply, HttpTransport::Completion completion)
-        : _reply(reply), _completion(std::move(completion))
+    ReplyTransfer(QNetworkReply* reply, double deadline, HttpTransport::Completion completion)
+        : _reply(reply),
+          _completion(std::move(completion)),
+          _deadline(
+              this, deadline, [this] { giveUp(); }, 1)
     {
         QObject::connect(reply, &QNetworkReply::readyRead, &_receiver, [this] { limitSize(); });
         QObject::connect(
             reply, &QNetworkReply::finished, &_receiver, [this] { finish(); }, Qt::QueuedConnection);
+        _deadline.start();
     }
 
     ~ReplyTransfer() override
@@ -58,6 +66,14 @@ private:
         }
     }
 
+    // Qt, too, aborts a transfer that stalls, so that both end in the same failure.
+    void giveUp()
+    {
+        if (_reply) {
+            _reply->abort();
+        }
+    }
+
     void finish()
     {
         // The completion destroys this transfer.
@@ -70,6 +86,7 @@ private:
     QPointer<QNetworkReply> _reply;
     HttpTransport::Completion _completion;
     QObject _receiver;
+    Timer _deadline;
 };
 
 } // namespace
@@ -91,7 +108,7 @@ std::unique_ptr<HttpTransport::Transfer> NetworkTransport::send(const HttpReques
     }
     QNetworkReply* reply = request.method == HttpRequest::Method::Post ? _manager.post(outgoing, request.body)
                                                                        : _manager.get(outgoing);
-    return std::make_unique<ReplyTransfer>(reply, std::move(completion));
+    return std::make_unique<ReplyTransfer>(reply, deadline(), std::move(completion));
 }
 
 } // namespace kestrin

@@ -6,7 +6,7 @@
 
 namespace kestrin {
 
-/// The real network. An answer that stalls or grows without end is a failure.
+/// The real network. An answer that stalls, takes longer than the deadline or grows without end is a failure.
 class NetworkTransport : public HttpTransport {
 public:
     NetworkTransport();

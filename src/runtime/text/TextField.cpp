@@ -82,6 +82,12 @@ void TextField::setDefaultTextFormat(const TextFormat& format)
     }
 }
 
+void TextField::replaceDefaultTextFormat(const TextFormat& format)
+{
+    _defaultFormat = {};
+    setDefaultTextFormat(format);
+}
+
 std::pair<int, int> TextField::characterRange(int begin, int end)
 {
     if (begin < 0) {

@@ -45,6 +45,8 @@ public:
     /// The format that text set from now on starts from. Setting it changes only the attributes that are set.
     const TextFormat& defaultTextFormat() const { return _defaultFormat; }
     void setDefaultTextFormat(const TextFormat& format);
+    /// Makes the format the default on its own, so that the attributes that it leaves out are no longer set.
+    void replaceDefaultTextFormat(const TextFormat& format);
     /// Lays a format over the characters from `begin` up to before `end`. Without `end` that is one
     /// character; without both, the whole text.
     void setTextFormat(const TextFormat& format, int begin = -1, int end = -1);

@@ -185,10 +185,17 @@ void LocalDateTime::setHours(int hours, std::optional<int> minutes, std::optiona
 {
     const qint64 local = localTime();
     const qint64 shown = floorRemainder(local, DAY);
-    setLocalTime(local - shown +
-                 clockTimeOf(hours, minutes.value_or(shown % HOUR / MINUTE),
-                             seconds.value_or(shown % MINUTE / SECOND),
-                             milliseconds.value_or(shown % SECOND)));
+    const qint64 written =
+        local - shown +
+        clockTimeOf(hours, minutes.value_or(shown % HOUR / MINUTE), seconds.value_or(shown % MINUTE / SECOND),
+                    milliseconds.value_or(shown % SECOND));
+    // A new clock time is read as it would be on a clock that is set to it, so a repeated one is its first
+    // pass; a write that keeps the hour and the minute stays within the pass it was in.
+    if (floorDivide(written, MINUTE) == floorDivide(local, MINUTE)) {
+        setLocalTime(written);
+    } else {
+        *this = fromTime(firstInstantOf(written));
+    }
 }
 
 void LocalDateTime::setMinutes(int minutes, std::optional<int> seconds, std::optional<int> milliseconds)

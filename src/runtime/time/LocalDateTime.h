@@ -9,8 +9,9 @@ namespace kestrin {
 
 /// An instant that is read and written through the calendar fields of the device's time zone. Months count
 /// from 0 and weekdays from Sunday, 0. A field outside its range carries into the larger ones, so day 0 is
-/// the last day of the month before. A time that the clocks skip moves forward by the length of the gap; one
-/// that they repeat is the first of the two, unless the value being changed already lies after the change.
+/// the last day of the month before. A time that the clocks skip moves forward by the length of the gap. One
+/// that they repeat is the first of the two, except after a write that keeps the hour and the minute (of the
+/// day, the seconds or the milliseconds): that stays before or after the change, as the value was.
 class LocalDateTime {
 public:
     /// 1 January 1970 00:00 universal time.

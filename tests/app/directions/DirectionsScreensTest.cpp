@@ -1,3 +1,4 @@
+#include "app/directions/Maneuver.h"
 #include "app/directions/TypedLocation.h"
 #include "e2e/support/Journey.h"
 #include "maplib/services/directions/DirectionsPoint.h"
@@ -5,6 +6,7 @@
 #include "maplib/tilemap/pois/MapIcon.h"
 #include "maplib/tilemap/pois/MapIconText.h"
 #include "support/RouteDocument.h"
+#include "support/RuntimeTest.h"
 
 namespace kestrin::app {
 namespace {
@@ -29,6 +31,24 @@ TEST(TypedLocation, TheFirstWordDecidesAndAPositionNeedsBothCoordinates)
     for (const auto& [text, kind, expected] : cases) {
         EXPECT_EQ(TypedLocation::read(text).kind, kind) << qPrintable(text);
         EXPECT_EQ(TypedLocation::read(text).position, expected) << qPrintable(text);
+    }
+}
+
+using ManeuverMap = RuntimeTest;
+
+TEST_F(ManeuverMap, IsAsLargeAsItsAddressAsksOrAsTheDensityWants)
+{
+    const std::tuple<QString, int, QSize> cases[] = {
+        {"http://maps.test/picture?size=300,220", 160, {300, 220}},
+        {"http://maps.test/picture?session=1&size=460%2C470", 320, {460, 470}},
+        {"http://maps.test/picture", 320, {600, 500}},
+        {"http://maps.test/picture?size=0,5", 160, {300, 220}},
+        {"http://maps.test/picture?size=wide,high", 240, {460, 470}},
+        {"http://maps.test/picture?size=1,2,3", 240, {460, 470}},
+    };
+    for (const auto& [address, density, size] : cases) {
+        platform().density = density;
+        EXPECT_EQ(Maneuver{.mapUrl = address}.mapSize(), size) << qPrintable(address);
     }
 }
 
@@ -184,6 +204,42 @@ TEST_F(DirectionsScreens, TheResultKeepsTheLocationsAndTheUnitOfItsOwnRequest)
     EXPECT_THAT(rowsOf("lstDirections"), ElementsAre("1. Go <b>west", "2. Arrive"));
     tapRow("lstDirections", "Arrive");
     EXPECT_EQ(textOf("taResult"), "Arrive\n");
+}
+
+TEST_F(DirectionsScreens, AManeuverShowsAMapUpToTheSizeAskedFor)
+{
+    openDirections();
+    answerWith("/route", {.body = twoLegs()});
+    route();
+    for (const QSize over : {QSize(0, 0), QSize(1, 0), QSize(0, 1)}) {
+        const QSize size = QSize(300, 220) + over;
+        answerWith("/picture", {.body = encodePng(solidImage(size, Qt::red)), .contentType = "image/png"});
+        tapRow("lstDirections", "west");
+        EXPECT_EQ(find("imgMap").isVisible(), over.isNull()) << size.width() << " x " << size.height();
+        back();
+    }
+}
+
+TEST_F(DirectionsScreens, TheRouteShowsManeuverIconsUpToFourTimesTheirSide)
+{
+    openDirections();
+    for (const QSize over : {QSize(0, 0), QSize(1, 0), QSize(0, 1)}) {
+        const QSize size = QSize(4 * 28, 4 * 28) + over;
+        const demo::Response icon{.body = encodePng(solidImage(size, Qt::red)), .contentType = "image/png"};
+        intercept([route = twoLegs(), icon](const demo::Request& request) -> std::optional<demo::Response> {
+            if (request.path.endsWith("/route")) {
+                return demo::Response{.body = route};
+            }
+            return request.path.endsWith("/turn_sm.gif") ? std::optional(icon) : std::nullopt;
+        });
+        route();
+        const QImage list = find("lstDirections").grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto* pixels = reinterpret_cast<const QRgb*>(list.constBits());
+        const auto* end = pixels + qsizetype(list.width()) * list.height();
+        const bool showsIcon = std::find(pixels, end, qRgb(255, 0, 0)) != end;
+        EXPECT_EQ(showsIcon, over.isNull()) << size.width() << " x " << size.height();
+        back();
+    }
 }
 
 TEST_F(DirectionsScreens, PicturesAndPinsSuitTheDensity)

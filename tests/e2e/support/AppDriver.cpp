@@ -1,7 +1,6 @@
 #include "e2e/support/AppDriver.h"
 
 #include "app/widgets/BusyIndicator.h"
-#include "maplib/Deployment.h"
 #include "runtime/net/NetworkTransport.h"
 
 #include <QAbstractButton>
@@ -54,7 +53,8 @@ private:
 };
 
 AppDriver::AppDriver(std::optional<QString> platformHost)
-    : _platformHost(platformHost.value_or(service.host())), _network(std::make_shared<Network>())
+    : deployment{.platformHost = platformHost.value_or(service.host()), .key = demo::LocalMapService::KEY},
+      _network(std::make_shared<Network>())
 {
     platform().http = _network;
     intercept({});
@@ -71,8 +71,7 @@ void AppDriver::launch(int density, QSize size)
 {
     _app.reset();
     platform().density = density;
-    _app = std::make_unique<KestrinMobileApp>(
-        maplib::Deployment{.platformHost = _platformHost, .key = demo::LocalMapService::KEY});
+    _app = std::make_unique<KestrinMobileApp>(deployment);
     _app->resize(size.isValid() ? size : phoneSize(density));
     _app->show();
     waitUntil([this] { return _app->isActiveWindow(); });

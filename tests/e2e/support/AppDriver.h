@@ -3,6 +3,7 @@
 #include "app/KestrinMobileApp.h"
 #include "app/navigation/View.h"
 #include "demo/LocalMapService.h"
+#include "maplib/Deployment.h"
 #include "maplib/tilemap/TileMap.h"
 #include "runtime/Error.h"
 #include "support/FakePlatform.h"
@@ -76,6 +77,8 @@ public:
     QImage screenshot() const;
 
     demo::LocalMapService service;
+    /// What the app is started with.
+    maplib::Deployment deployment;
 
 private:
     class Network;
@@ -83,7 +86,6 @@ private:
     QWidget* findWidget(const QString& name) const;
     void tapAt(QWidget& widget, QPoint point);
 
-    QString _platformHost;
     std::shared_ptr<Network> _network;
     mutable std::mutex _mutex;
     std::vector<demo::Request> _requests;

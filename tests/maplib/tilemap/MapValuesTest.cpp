@@ -23,6 +23,22 @@ TEST_F(MapValues, AStateWritesItsElementsInOrderAndEnlargesTheSize)
     EXPECT_FALSE(TileMapState(makeMap({.size = {0, 100}})).toXML().child("width"));
 }
 
+TEST_F(MapValues, AStateLeavesOutAZeroScaleOrZoomAndAMissingMapType)
+{
+    for (const QString& type : {QString(), QString("")}) {
+        const TileMapState state({.center = {1, 2},
+                                  .mapType = type,
+                                  .upperLeft = {3, 4},
+                                  .lowerRight = {5, 6},
+                                  .width = 10,
+                                  .height = 20});
+        EXPECT_EQ(state.toXML().toXml(),
+                  "<mapState><center><lat>1</lat><lng>2</lng></center><height>40</height>"
+                  "<width>20</width><upperLeft>3,4</upperLeft><lowerRight>5,6</lowerRight>"
+                  "</mapState>");
+    }
+}
+
 TEST_F(MapValues, StartUpZoomLimitsAreCorrectedUnlessSetTogether)
 {
     struct Case {

@@ -80,6 +80,22 @@ TEST_F(Zoom, ALevelChangeIsRefusedBeyondTheLimitsAndDuringADrag)
     EXPECT_EQ(map->zoom(), 11);
 }
 
+TEST_F(Zoom, ALimitLoweredBelowTheViewTakesEveryStepBackTowardsIt)
+{
+    makeMap({.zoom = 16});
+    http.last("/configuration/").respond("<config><maxZoomLevels>14</maxZoomLevels></config>");
+    const struct {
+        std::function<void()> change;
+        int zoom;
+    } steps[] = {{[this] { map->zoomIn(); }, 16},         {[this] { map->setZoomLevel(17); }, 16},
+                 {[this] { map->zoomOut(); }, 15},        {[this] { map->setZoomLevel(16); }, 15},
+                 {[this] { map->setZoomLevel(14); }, 14}, {[this] { map->zoomIn(); }, 14}};
+    for (const auto& [change, zoom] : steps) {
+        change();
+        EXPECT_EQ(map->zoom(), zoom);
+    }
+}
+
 TEST_F(Zoom, ANewCentreIsCutNotRounded)
 {
     LatLng position;

@@ -1,3 +1,6 @@
+#include "maplib/tilemap/view/UsageReport.h"
+
+#include "maplib/tilemap/view/LayerStack.h"
 #include "support/MapTest.h"
 
 #include <QUrlQuery>
@@ -109,6 +112,27 @@ TEST_F(Usage, ThePlaceholderAndOpenDataAreNeverReported)
         makeMap(setup).zoomIn();
         EXPECT_EQ(takeReports(), "");
     }
+}
+
+TEST_F(Usage, AReportZeroesThePlaceholdersCountsWhileItIsShown)
+{
+    makeMap({.type = Constants::MAP_TYPE_NONE});
+    LayerStack stack(*map);
+    stack.start(Constants::MAP_TYPE_NONE);
+    UsageReport usage(*map, stack);
+    const UsageReport::Counts& counts = usage.counts(LayerRole::None);
+
+    usage.countRebuild(map->center());
+    usage.countMovement({map->width(), 0});
+    EXPECT_EQ(counts, (UsageReport::Counts{.tiles = 1, .screens = 2}));
+    usage.flush();
+    EXPECT_EQ(counts, UsageReport::Counts{});
+
+    stack.setShown(LayerRole::None, false);
+    usage.countRebuild(map->center());
+    usage.flush();
+    EXPECT_EQ(counts, (UsageReport::Counts{.tiles = 1, .screens = 1}));
+    EXPECT_EQ(takeReports(), "");
 }
 
 } // namespace

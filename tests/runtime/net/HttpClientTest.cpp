@@ -57,10 +57,11 @@ TEST_F(Http, APictureIsKnownByItsContentAndMustBeOfASensibleSize)
     ImageLoader loader(this);
     for (const auto& [body, size] : cases) {
         QSize loaded;
-        loader.load("http://host/picture.gif", [&](const QImage& image) { loaded = image.size(); });
+        loader.load("http://host/picture.gif", ImageLoader::ANY_SIZE,
+                    [&](const QImage& image) { loaded = image.size(); });
         http.last().respond(body);
         EXPECT_EQ(loaded, size);
-        loader.loadInBlocks("http://host/picture.gif",
+        loader.loadInBlocks("http://host/picture.gif", ImageLoader::ANY_SIZE,
                             [&](const BlockPicture& picture) { loaded = picture.size(); });
         http.last().respond(body);
         EXPECT_EQ(loaded, size);

@@ -90,6 +90,32 @@ TEST(LocalDateTime, WritingAFieldStaysInTheSecondOfARepeatedHour)
     EXPECT_EQ(value, universal("2013-11-03T06:30"));
 }
 
+TEST(LocalDateTime, AWrittenClockTimeThatRepeatsIsItsFirstPassUnlessTheClockTimeStays)
+{
+    const struct {
+        const char* zone;
+        const char* from;
+        void (*write)(LocalDateTime&);
+        const char* instant;
+    } cases[] = {
+        {"America/Havana", "2010-10-31T20:00", [](auto& value) { value.setHours(0, 0); }, "2010-10-31T04:00"},
+        {"America/Havana", "2010-10-31T20:00", [](auto& value) { value.setHours(0); }, "2010-10-31T04:00"},
+        {"America/New_York", "2013-11-03T06:30", [](auto& value) { value.setMinutes(15); },
+         "2013-11-03T05:15"},
+        {"America/New_York", "2013-11-03T12:00", [](auto& value) { value.setHours(1, 30); },
+         "2013-11-03T05:30"},
+        {"America/New_York", "2013-11-03T06:30", [](auto& value) { value.setHours(1, 30); },
+         "2013-11-03T06:30"},
+        {"America/New_York", "2013-11-10T06:30", [](auto& value) { value.setDate(3); }, "2013-11-03T06:30"},
+    };
+    for (const auto& row : cases) {
+        const ScopedTimeZone zone(row.zone);
+        LocalDateTime value = universal(row.from);
+        row.write(value);
+        EXPECT_EQ(value, universal(row.instant)) << row.zone << ' ' << row.from;
+    }
+}
+
 TEST(LocalDateTime, ADayKeepsAllItsHoursWhereClocksChangeAtMidnight)
 {
     const ScopedTimeZone zone("America/Santiago");

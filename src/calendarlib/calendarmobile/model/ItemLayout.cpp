@@ -35,6 +35,21 @@ std::vector<DayRun> layOutBars(const ItemList& items, const DateRangeMobile& ran
     return bars;
 }
 
+/// What the clock shows, counted on from one day to the next.
+qint64 clockTimeOf(LocalDateTime date)
+{
+    return qint64(date.dayNumber()) * DateArithmetic::MS_BY_DAY + date.timeOfDay();
+}
+
+TimedBlock timedBlockOf(const CalendarItemMobile& item, bool byColumn)
+{
+    const DateRangeMobile& range = item.dateRange();
+    const qint64 top = clockTimeOf(range.start());
+    // Where the clocks go back, an end can show an earlier time than its start.
+    return {range.start().time(), range.end().time(), top, std::max(top, clockTimeOf(range.end())),
+            byColumn ? item.column : 0};
+}
+
 void recordOverlaps(const ItemList& items, size_t index, const std::vector<size_t>& overlaps)
 {
     CalendarItemMobile& item = *items[index];
@@ -70,8 +85,7 @@ void layOutTimedBlocks(const ItemList& items, bool byColumn)
     std::vector<TimedBlock> blocks;
     blocks.reserve(items.size());
     for (const ItemPtr& item : items) {
-        blocks.push_back(
-            {item->dateRange().start().time(), item->dateRange().end().time(), byColumn ? item->column : 0});
+        blocks.push_back(timedBlockOf(*item, byColumn));
     }
     const std::vector<TimedSlot> slots = assignTimedSlots(blocks);
     for (size_t index = 0; index < items.size(); ++index) {

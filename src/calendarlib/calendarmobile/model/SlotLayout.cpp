@@ -13,10 +13,24 @@ Days daysOf(const DayRun& bar)
     return ~(Days().set() << bar.count) << bar.first;
 }
 
+/// The days on which the clocks go back by more than this lie further apart than a visible range.
+constexpr qint64 LONGEST_SETBACK = 24 * 3'600'000;
+
+bool shareStretch(qint64 aFrom, qint64 aTo, qint64 bFrom, qint64 bTo)
+{
+    return std::max(aFrom, bFrom) < std::min(aTo, bTo) || (aFrom == bFrom && aTo == bTo);
+}
+
 bool overlap(const TimedBlock& a, const TimedBlock& b)
 {
-    const bool shareTime = std::max(a.start, b.start) < std::min(a.end, b.end);
-    return a.column == b.column && (shareTime || (a.start == b.start && a.end == b.end));
+    return a.column == b.column &&
+           (shareStretch(a.start, a.end, b.start, b.end) || shareStretch(a.top, a.bottom, b.top, b.bottom));
+}
+
+/// Whether no block that starts with or after `later` can overlap `earlier`.
+bool isBehind(const TimedBlock& earlier, const TimedBlock& later)
+{
+    return earlier.end < later.start && earlier.bottom + LONGEST_SETBACK < later.top;
 }
 
 /// The first position that none of the slot's overlaps holds.
@@ -36,7 +50,7 @@ std::vector<TimedSlot> placeSideBySide(const std::vector<TimedBlock>& blocks)
     std::vector<TimedSlot> slots(blocks.size());
     std::vector<size_t> running;
     for (size_t index = 0; index < blocks.size(); ++index) {
-        std::erase_if(running, [&](size_t earlier) { return blocks[earlier].end < blocks[index].start; });
+        std::erase_if(running, [&](size_t earlier) { return isBehind(blocks[earlier], blocks[index]); });
         for (const size_t earlier : running) {
             if (overlap(blocks[index], blocks[earlier])) {
                 slots[index].overlaps.push_back(earlier);

@@ -18,6 +18,11 @@ std::vector<int> assignRows(const std::vector<DayRun>& bars);
 struct TimedBlock {
     qint64 start = 0;
     qint64 end = 0;
+    /// Where the hour grid draws the block: the clock times, in milliseconds since 1970 as if the clock
+    /// showed universal time. Where the clocks go back, blocks that never meet in time can cover the same
+    /// rows.
+    qint64 top = 0;
+    qint64 bottom = 0;
     /// Blocks of different columns never overlap.
     int column = 0;
 };
@@ -31,8 +36,8 @@ struct TimedSlot {
     std::vector<size_t> overlaps;
 };
 
-/// Sets blocks side by side that share a stretch of time or are the same instant. The blocks come in the
-/// order of their starts; all that are linked by overlaps get the same width.
+/// Sets blocks side by side that share a stretch of time or of rows, or that have the same times or rows.
+/// The blocks come in the order of their starts; all that are linked by overlaps get the same width.
 std::vector<TimedSlot> assignTimedSlots(const std::vector<TimedBlock>& blocks);
 
 } // namespace kestrin::calendarlib

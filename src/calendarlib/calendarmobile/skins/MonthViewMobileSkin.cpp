@@ -57,18 +57,24 @@ void MonthViewMobileSkin::drawBackground()
     drawVerticalLines(drawing(), {cell.left(), cell.width(), DAYS_BY_WEEK + 1}, height(), line);
     drawHorizontalLines(drawing(), {0, cell.height(), hostComponent().rowCount() + 1}, cell.left(), width(),
                         line);
-    drawToday();
+    drawToday(line);
     if (const auto range = hostComponent().computeSelectionRange()) {
         drawRange(*range, style().fill("selectionBackground"));
     }
 }
 
-void MonthViewMobileSkin::drawToday()
+void MonthViewMobileSkin::drawToday(LineStyle gridLine)
 {
+    const LineStyle frame = style().line("todayDayCellBorder");
+    const double inset = frame.alpha > 0 ? frame.width / 2 : 0;
+    // Without a frame of its own, today's fill takes the stroke of the grid lines, where there are any.
+    gridLine.pixelHinting = true;
+    const LineStyle outline = frame.alpha > 0 ? frame : gridLine;
     for (const auto& cell : hostComponent().monthDayCells()) {
         if (cell->isVisible() && cell->isToday()) {
-            fillFramed(drawing(), {cell->position(), cell->size()}, style().fill("todayDayCellBackground"),
-                       style().line("todayDayCellBorder"));
+            const QRectF area(cell->position(), cell->size());
+            fillRectIfVisible(drawing(), area.adjusted(inset, inset, -inset, -inset),
+                              style().fill("todayDayCellBackground"), outline);
         }
     }
 }

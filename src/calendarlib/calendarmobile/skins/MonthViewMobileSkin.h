@@ -25,7 +25,8 @@ private:
     /// A run of cells in one week row.
     QRectF cellsRect(int row, int column, int count = 1) const;
     void placeBar(ICalendarMobileDataRenderer& block, const QRectF& cells) const;
-    void drawToday();
+    /// Outlines today's fill with its frame, or else with the grid's line.
+    void drawToday(LineStyle gridLine);
     void drawRange(const DateRangeMobile& range, const Fill& fill);
 };
 

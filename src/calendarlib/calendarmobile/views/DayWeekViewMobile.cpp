@@ -97,11 +97,18 @@ void DayWeekViewMobile::prepareSplitEvent(const BlockPtr& main) const
 
 void DayWeekViewMobile::updateColumnsHeaders()
 {
+    const auto headerOfColumn = calendar().columnHeaderFunction();
+    if (_columnModeEnabled && !headerOfColumn) {
+        // The headers that there are stay, in the skin of the moment.
+        for (const auto& header : _columnHeaders) {
+            addToSkin(header);
+        }
+        return;
+    }
     for (const auto& header : std::exchange(_columnHeaders, {})) {
         header->removeFromParent();
     }
-    const auto headerOfColumn = calendar().columnHeaderFunction();
-    if (!_columnModeEnabled || !headerOfColumn) {
+    if (!_columnModeEnabled) {
         return;
     }
 

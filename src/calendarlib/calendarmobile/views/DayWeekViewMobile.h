@@ -64,6 +64,8 @@ protected:
 
 private:
     void prepareSplitEvent(const BlockPtr& main) const;
+    /// In column mode, one header for each column of each day from the calendar's header function; without
+    /// a function the headers stay as they are. Out of column mode there are none.
     void updateColumnsHeaders();
     void applyUpArrowStyle();
     void upArrowClickHandler(const PointerEvent& event);

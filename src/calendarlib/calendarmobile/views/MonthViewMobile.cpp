@@ -66,7 +66,8 @@ void MonthViewMobile::detachSkin()
 
 void MonthViewMobile::refreshItems(bool recreate)
 {
-    _rowCount = std::clamp(visibleRange().getDurationInDays() / DAYS_BY_WEEK, 1, maxRowCount());
+    // One more day, for the grids that lack a day that the clocks skipped.
+    _rowCount = std::clamp((visibleRange().getDurationInDays() + 1) / DAYS_BY_WEEK, 1, maxRowCount());
     refreshCells();
     refreshBars(recreate);
 }
@@ -80,9 +81,12 @@ void MonthViewMobile::refreshCells()
         }
         addToSkin(_cells[index]);
 
+        // Each cell stands for a calendar day, so that every column keeps its weekday; the cell of a day that
+        // the clocks skipped stays empty.
         MonthDayCellMobile& cell = *_cells[index];
         const LocalDateTime day = visibleRange().start().startOfDay(index);
-        cell.setShown(index < _rowCount * DAYS_BY_WEEK);
+        const bool dayExists = dayIndexOf(day) == index;
+        cell.setShown(index < _rowCount * DAYS_BY_WEEK && dayExists && day <= visibleRange().end());
         cell.setDate(day);
         cell.setIsInactive(day.month() != currentDate().month());
         cell.setIsCurrentDate(DateArithmetic::isSameDay(day, currentDate()));
@@ -137,6 +141,9 @@ void MonthViewMobile::fillDayLists()
         const DateRangeMobile& range = block->data()->dateRange();
         for (int index = std::max(0, dayIndexOf(range.start()));
              index < shownCells && range.contains(*_cells[index]->date(), true); ++index) {
+            if (!_cells[index]->isVisible()) {
+                continue;
+            }
             covering[index].push_back(block->data());
             if (!block->isVisible()) {
                 hidden[index].push_back(block->data());

@@ -35,7 +35,9 @@ std::optional<LatLngCollection> readRawPoints(const XmlElement& shapePoints, aut
 
 std::optional<LatLngCollection> readCompressedPoints(const XmlElement& shapePoints, const QString& format)
 {
-    LatLngCollection points = EncodeDecode::doDecode(shapePoints.text(), format);
+    // A format that names no precision of the codec is read at the five decimals of the common polyline.
+    const QString precision = format == EncodeDecode::PRECISION_6 ? format : EncodeDecode::PRECISION_5;
+    LatLngCollection points = EncodeDecode::doDecode(shapePoints.text(), precision);
     const auto isOnGlobe = [](const LatLng& point) {
         return LatLng::checkedExact(point.lat(), point.lng()).has_value();
     };
@@ -103,7 +105,7 @@ std::optional<LatLngCollection> readShapePoints(const XmlElement& shapePoints, c
     if (format == DirectionsConstants::SHAPE_FORMAT_RAW) {
         return readRawPoints(shapePoints, LatLng::checked);
     }
-    return isCompressed(format) ? readCompressedPoints(shapePoints, format) : std::nullopt;
+    return readCompressedPoints(shapePoints, format);
 }
 
 XmlElement decompress(const XmlElement& answer)

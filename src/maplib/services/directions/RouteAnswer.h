@@ -35,8 +35,8 @@ struct RouteAnswer {
 /// Whether the answer's status is "0", the only one with which a route is drawn.
 bool isRouteFound(const XmlElement& answer);
 
-/// The points of a "shapePoints" element in one of the shape formats, rounded to six decimals. None for an
-/// unknown format and when a point is no position.
+/// The points of a "shapePoints" element, rounded to six decimals: raw points, or compressed text in any
+/// other format, at six decimals for "cmp6" and else at five. None when a point is no position.
 std::optional<LatLngCollection> readShapePoints(const XmlElement& shapePoints, const QString& format);
 
 /// Rewrites the compressed shape of an answer as raw points and returns the answer; null without a route.

@@ -6,6 +6,8 @@
 #include "runtime/Error.h"
 #include "runtime/Numbers.h"
 
+#include <cmath>
+
 namespace kestrin::maplib {
 
 TrafficService::TrafficService(const KeyOrMap& keyOrMap, EventDispatcher* target)
@@ -82,6 +84,9 @@ std::shared_ptr<ImageOverlay> TrafficService::flowOverlay(const TileMap* over) c
         return nullptr;
     }
     auto overlay = std::make_shared<ImageOverlay>();
+    // No larger than it was asked for
+    overlay->setLargestPicture(QSize(toInt(std::ceil(view->width())), toInt(std::ceil(view->height()))) +
+                               QSize(2 * trafficMargin(), 2 * trafficMargin()));
     overlay->setImageURL(flowUrl(view));
     overlay->setShapePointObjects(trafficArea(*view));
     return overlay;

@@ -17,7 +17,8 @@ LogoControl::LogoControl(QString url, int width, int height)
 
 void LogoControl::setLogo(const QString& url)
 {
-    _loader.load(url, [this](const QImage& image) { _picture->setImage(image); });
+    _loader.load(url, ImageLoader::largestFor(_nominalSize),
+                 [this](const QImage& image) { _picture->setImage(image); });
 }
 
 } // namespace kestrin::maplib

@@ -14,7 +14,8 @@ class LogoControl : public Control {
 public:
     explicit LogoControl(QString url = {}, int width = 0, int height = 0);
 
-    /// Loads another picture. One that fails to load leaves the control empty.
+    /// Loads another picture, of at most a few times the nominal size. One that fails to load leaves the
+    /// control empty.
     void setLogo(const QString& url);
 
     /// The address given at construction.

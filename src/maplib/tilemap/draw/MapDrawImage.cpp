@@ -1,8 +1,11 @@
 #include "maplib/tilemap/draw/MapDrawImage.h"
 
+#include "maplib/Config.h"
 #include "maplib/tilemap/TileMap.h"
 #include "maplib/tilemap/draw/MapDrawEvent.h"
 #include "maplib/tilemap/draw/PictureCrop.h"
+#include "maplib/tilemap/util/ConvertUtil.h"
+#include "runtime/Numbers.h"
 
 #include <cmath>
 
@@ -56,7 +59,21 @@ void MapDrawImage::setImageURL(const QString& url)
     // The picture goes first, so that two large ones are never held at once.
     _picture = {};
     _display->setPicture({});
-    _loader.loadInBlocks(url, [this](const BlockPicture& picture) { onAnswer(picture); });
+    _loader.loadInBlocks(url, largestPicture(), [this](const BlockPicture& picture) { onAnswer(picture); });
+}
+
+QSize MapDrawImage::largestPicture() const
+{
+    if (_largestPicture) {
+        return *_largestPicture;
+    }
+    const LatLngCollection& corners = shapePoints();
+    if (corners.size() < 2) {
+        return ImageLoader::ANY_SIZE;
+    }
+    const QPointF span = ConvertUtil::pixelCoordsFromLatLng(corners[1], Config::MAX_MAP_ZOOM_LEVEL) -
+                         ConvertUtil::pixelCoordsFromLatLng(corners[0], Config::MAX_MAP_ZOOM_LEVEL);
+    return {toInt(std::ceil(std::abs(span.x()))), toInt(std::ceil(std::abs(span.y())))};
 }
 
 void MapDrawImage::onAnswer(const BlockPicture& picture)
@@ -92,6 +109,7 @@ void MapDrawImage::copy(const MapDraw& other)
     const auto* image = dynamic_cast<const MapDrawImage*>(&other);
     if (image && image != this) {
         _loader.cancel();
+        _largestPicture = image->_largestPicture;
         if (image->_loader.isLoading()) {
             setImageURL(image->_imageURL);
         }

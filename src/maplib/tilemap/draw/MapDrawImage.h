@@ -22,6 +22,11 @@ public:
     const ImageOverlayLevels& levels() const { return _levels; }
     void setLevels(ImageOverlayLevels levels);
 
+    /// The largest picture that a fetch takes. Unless one is set, that is the most that the drawing can ever
+    /// show: the picture's rectangle at the highest zoom level, once its corners are known.
+    QSize largestPicture() const;
+    void setLargestPicture(std::optional<QSize> largest) { _largestPicture = largest; }
+
     /// A stretched picture keeps the smoothing that was in force when it arrived.
     bool smoothing() const { return _smoothing; }
     void setSmoothing(bool smoothing);
@@ -43,6 +48,7 @@ private:
 
     ImageLoader _loader{this};
     QString _imageURL;
+    std::optional<QSize> _largestPicture;
     BlockPicture _picture;
     ImageOverlayLevels _levels;
     bool _smoothing = true;

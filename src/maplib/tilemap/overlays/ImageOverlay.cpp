@@ -19,6 +19,11 @@ void ImageOverlay::setImageURL(const QString& url)
     image.setImageURL(url);
 }
 
+void ImageOverlay::setLargestPicture(QSize largest)
+{
+    imageDrawing().setLargestPicture(largest);
+}
+
 ImageOverlayLevels ImageOverlay::imageOverlayLevels() const
 {
     const auto* image = firstDrawingAs<MapDrawImage>();

@@ -17,6 +17,9 @@ public:
     /// Starts the fetch. The overlay passes on each `MapDrawEvent` until a picture has arrived.
     void setImageURL(const QString& url);
 
+    /// The largest picture that the next fetches take; by default what the drawing can show.
+    void setLargestPicture(QSize largest);
+
     ImageOverlayLevels imageOverlayLevels() const;
     void setImageOverlayLevels(ImageOverlayLevels levels);
     bool smoothing() const;

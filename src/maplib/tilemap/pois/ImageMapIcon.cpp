@@ -30,7 +30,7 @@ public:
         if (auto load = entry.lock(); load && !anew) {
             return load;
         }
-        auto load = std::make_shared<SharedPicture>(url);
+        auto load = std::make_shared<SharedPicture>(url, size);
         entry = load;
         // Sweeping only when the table has doubled keeps many addresses from taking quadratic time.
         static size_t sweepAt = FIRST_SWEEP;
@@ -41,9 +41,9 @@ public:
         return load;
     }
 
-    explicit SharedPicture(const QString& url)
+    SharedPicture(const QString& url, QSizeF size)
     {
-        _loader.load(url, [this](const QImage& picture) {
+        _loader.load(url, ImageLoader::largestFor(size), [this](const QImage& picture) {
             _picture = picture;
             _arrived = true;
             for (const auto& waiting : std::exchange(_waiting, {})) {

@@ -8,6 +8,13 @@
 
 namespace kestrin::maplib {
 
+namespace {
+
+/// A line's dot is drawn at its own size, which marks a point no larger than a pin.
+constexpr QSizeF DOT_SIZE(32, 32);
+
+} // namespace
+
 PoiDeclutter::PoiDeclutter(Poi& poi) : _poi(poi) {}
 
 std::shared_ptr<ILeaderLines> PoiDeclutter::engine() const
@@ -69,7 +76,7 @@ void PoiDeclutter::setDotUrl(const std::optional<QString>& url)
     if (!_dotLoader) {
         _dotLoader = std::make_unique<ImageLoader>(&_poi);
     }
-    _dotLoader->load(*url, [this, picture](const QImage& image) {
+    _dotLoader->load(*url, ImageLoader::largestFor(DOT_SIZE), [this, picture](const QImage& image) {
         if (!image.isNull()) {
             picture->setImage(image);
             redrawExistingLine();

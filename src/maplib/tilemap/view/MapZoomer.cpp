@@ -6,6 +6,8 @@
 #include "maplib/tilemap/view/ProjectionSlot.h"
 #include "maplib/tilemap/view/Viewport.h"
 
+#include <cstdlib>
+
 namespace kestrin::maplib {
 
 MapZoomer::MapZoomer(TileMap& map, Viewport& viewport, ProjectionSlot& projection, AnimatedZoom& animation)
@@ -46,7 +48,10 @@ void MapZoomer::recenterAndZoom(const LatLng& position, int zoom)
 
 void MapZoomer::zoomTo(int zoom)
 {
-    if (zoom != withinZoomLimits(zoom) || zoom == _viewport.zoom() || _map.isDragging() || _map.isSliding()) {
+    // The platform may lower the highest level below the view's: every step back towards it is taken.
+    const auto beyondLimits = [](int level) { return std::abs(level - withinZoomLimits(level)); };
+    const bool allowed = beyondLimits(zoom) == 0 || beyondLimits(zoom) < beyondLimits(_viewport.zoom());
+    if (!allowed || zoom == _viewport.zoom() || _map.isDragging() || _map.isSliding()) {
         return;
     }
     announceZoom(zoom > _viewport.zoom() ? "in" : "out");

@@ -21,7 +21,7 @@ public:
     void recenterOn(QPointF point);
     /// Dispatches both zoom events, even when the limits leave the level as it is.
     void recenterAndZoom(const LatLng& position, int zoom);
-    /// Zooms about the centre; not beyond the limits, and not while the map moves.
+    /// Zooms about the centre; not while the map moves, and not beyond the limits unless nearer to them.
     void zoomTo(int zoom);
 
     /// Shows all of a rectangle, as close as the limits allow.

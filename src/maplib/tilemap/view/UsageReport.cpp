@@ -84,6 +84,9 @@ void UsageReport::flush()
         layer->transoffX = 0;
         layer->transoffY = 0;
     }
+    if (_stack.isShown(LayerRole::None)) {
+        _counts[LayerRole::None] = {};
+    }
 }
 
 bool UsageReport::isCommercial() const

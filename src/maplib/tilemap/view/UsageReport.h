@@ -14,6 +14,13 @@ class LayerStack;
 /// to the platform. Nobody waits for the answer.
 class UsageReport {
 public:
+    struct Counts {
+        double tiles = 0;
+        double screens = 0;
+
+        bool operator==(const Counts&) const = default;
+    };
+
     UsageReport(TileMap& map, const LayerStack& stack);
 
     /// The position that reports carry.
@@ -29,14 +36,11 @@ public:
     /// Whether the map has scrolled so far since the last report that the next one is due.
     bool isDue() const;
     /// Posts and zeroes the counts of the layers shown. The others keep theirs until they are shown again.
+    /// The placeholder's counts are never posted, only zeroed.
     void flush();
+    const Counts& counts(LayerRole role) const { return _counts[role]; }
 
 private:
-    struct Counts {
-        double tiles = 0;
-        double screens = 0;
-    };
-
     bool isCommercial() const;
     Counts* countsOf(const TileLayer& layer);
     void post(const QString& typeCode, const Counts& counts);

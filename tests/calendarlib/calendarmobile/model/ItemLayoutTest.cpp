@@ -32,13 +32,9 @@ std::vector<Bar> bars(const ItemList& items)
     return result;
 }
 
-/// Lays out times such as "9:00-10:00 9:30-11:00" and gives each block's position and lanes: "1/2 2/2".
-QString slotsOf(const QString& times)
+/// Lays out the blocks and gives each one's position and lanes: "1/2 2/2".
+QString slotsOf(const ItemList& items)
 {
-    ItemList items;
-    for (const QString& block : times.split(' ')) {
-        items.push_back(item("08-13 " + block.section('-', 0, 0), "08-13 " + block.section('-', 1)));
-    }
     layOutTimedBlocks(items, false);
     QStringList slots;
     for (const ItemPtr& block : items) {
@@ -49,14 +45,25 @@ QString slotsOf(const QString& times)
     return slots.join(' ');
 }
 
-/// Sorted blocks of positive length in two columns, around the days on which the zones' clocks go forward.
+/// Lays out times of one day such as "9:00-10:00 9:30-11:00".
+QString slotsOf(const QString& times)
+{
+    ItemList items;
+    for (const QString& block : times.split(' ')) {
+        items.push_back(item("08-13 " + block.section('-', 0, 0), "08-13 " + block.section('-', 1)));
+    }
+    return slotsOf(items);
+}
+
+/// Sorted blocks of positive length in two columns, around the days on which the zones' clocks change.
 ItemList randomBlocks(std::mt19937& random)
 {
-    const LocalDateTime days[] = {at("2013-03-09 18:00"), at("2013-03-30 18:00"), at("2013-09-07 18:00")};
+    const LocalDateTime days[] = {at("2013-03-09 18:00"), at("2013-03-30 18:00"), at("2013-09-07 18:00"),
+                                  at("2013-11-02 18:00"), at("2013-10-26 18:00"), at("2013-04-27 18:00")};
     const auto quarters = [&](int most) { return qint64(random() % most + 1) * 15 * 60'000; };
     ItemList items(random() % 40);
     for (ItemPtr& block : items) {
-        const LocalDateTime start = days[random() % 3].plusMilliseconds(quarters(48));
+        const LocalDateTime start = days[random() % std::size(days)].plusMilliseconds(quarters(48));
         block = item(start, start.plusMilliseconds(quarters(12)), int(random() % 2));
     }
     std::ranges::sort(
@@ -64,13 +71,31 @@ ItemList randomBlocks(std::mt19937& random)
     return items;
 }
 
+/// The top and the bottom of a block in the hour grid, as clock times in minutes counted on over the days.
+std::pair<qint64, qint64> drawnMinutes(const DateRangeMobile& range)
+{
+    const auto minutes = [](LocalDateTime date) {
+        return QDate(date.fullYear(), date.month() + 1, date.date()).toJulianDay() * 24 * 60 +
+               date.hours() * 60 + date.minutes();
+    };
+    const qint64 top = minutes(range.start());
+    return {top, std::max(top, minutes(range.end()))};
+}
+
+bool coverTheSameRows(const CalendarItemMobile& a, const CalendarItemMobile& b)
+{
+    const auto [aTop, aBottom] = drawnMinutes(a.dateRange());
+    const auto [bTop, bBottom] = drawnMinutes(b.dateRange());
+    return std::max(aTop, bTop) < std::min(aBottom, bBottom) || (aTop == bTop && aBottom == bBottom);
+}
+
 void expectSideBySideIfConcurrent(const CalendarItemMobile& a, const ItemPtr& b, bool byColumn)
 {
-    const bool concurrent =
-        a.dateRange().getConcurrencyIntersection(b->dateRange()) && (!byColumn || a.column == b->column);
+    const bool sameColumn = !byColumn || a.column == b->column;
+    const bool concurrent = a.dateRange().getConcurrencyIntersection(b->dateRange()) && sameColumn;
     ASSERT_EQ(std::ranges::count(a.concurrentItems, b.get(), &WeakRef<CalendarItemMobile>::get),
               concurrent ? 1 : 0);
-    if (concurrent) {
+    if (concurrent || (sameColumn && coverTheSameRows(a, *b))) {
         ASSERT_EQ(a.intersectionList.sizeFactor, b->intersectionList.sizeFactor);
         ASSERT_NE(a.intersectionList.position, b->intersectionList.position);
     }
@@ -119,6 +144,21 @@ TEST_P(ItemLayoutTest, TimedBlocksShareTheWidthOfTheirGroup)
     for (const auto& [times, slots] : cases) {
         EXPECT_EQ(slotsOf(times), slots) << times;
     }
+}
+
+TEST_P(ItemLayoutTest, BlocksOnTheSameRowsOfTheTwoPassesOfARepeatedHourShareTheWidth)
+{
+    const std::map<QString, const char*> firstPasses = {{"America/New_York", "2013-11-03 01:15"},
+                                                        {"Europe/Berlin", "2013-10-27 02:15"},
+                                                        {"America/Santiago", "2013-04-27 23:15"}};
+    const LocalDateTime first = at(firstPasses.at(GetParam()));
+    const auto minutes = [](LocalDateTime from, int count) { return from.plusMilliseconds(count * 60'000); };
+    const LocalDateTime second = minutes(first, 60);
+    ASSERT_EQ(second.hours(), first.hours());
+    // The block between the two passes ends the first one's time before the second begins.
+    const ItemList items = {item(first, minutes(first, 30)), item(minutes(first, 35), minutes(first, 40)),
+                            item(second, minutes(second, 30))};
+    EXPECT_EQ(slotsOf(items), "1/2 1/1 2/2");
 }
 
 TEST_P(ItemLayoutTest, RandomBlocksNeverCollideOrLeaveTheirColumn)

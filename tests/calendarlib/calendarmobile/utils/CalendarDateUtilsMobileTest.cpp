@@ -41,6 +41,26 @@ TEST_P(CalendarDateUtilsTest, WeeksFollowTheFirstWeekdayOfTheirOwnClass)
     EXPECT_EQ(CalendarDateUtils::endOfWeek(sunday), at("2012-08-19 10:00"));
 }
 
+TEST(CalendarDateUtils, TheMiddleOfAWeekHasTheClockTimeOfTheWeeksFirstDay)
+{
+    // Each week begins on a Sunday whose clocks go forward at the hour of the date.
+    const struct {
+        const char* zone;
+        const char* date;
+        const char* middle;
+    } cases[] = {
+        {"America/New_York", "2008-03-13 02:30", "2008-03-12 03:00"},
+        {"Europe/Berlin", "2008-04-03 02:30", "2008-04-02 03:00"},
+        {"America/Santiago", "2008-10-16 00:30", "2008-10-15 01:00"},
+    };
+    Utils::FIRST_DAY_OF_WEEK = Utils::SUNDAY;
+    for (const auto& row : cases) {
+        const ScopedTimeZone zone(row.zone);
+        EXPECT_EQ(Utils::middleOfWeek(at(row.date)), at(row.middle)) << row.zone;
+    }
+    Utils::FIRST_DAY_OF_WEEK = Utils::MONDAY;
+}
+
 TEST_P(CalendarDateUtilsTest, WritesWithTheBuiltInPatterns)
 {
     const auto date = at("2013-01-06 09:05:07");

@@ -165,6 +165,24 @@ TEST_P(DayWeekView, BuildsColumnHeadersOnceForEachColumnWhenColumnModeIsSwitched
     EXPECT_EQ(headers[0]->parent(), nullptr);
 }
 
+TEST_P(DayWeekView, ColumnHeadersStayWhenTheirFunctionIsTakenAwayInColumnMode)
+{
+    calendar->setColumnCount(2);
+    calendar->setColumnHeaderFunction(
+        [](int column) { return ColumnHeaderData{"Room " + QString::number(column)}; });
+    calendar->setColumnModeEnabled(true);
+    settle();
+    const auto headers = view().columnsHeaders();
+    ASSERT_EQ(headers.size(), 14);
+
+    calendar->setColumnHeaderFunction({});
+    view().setSkin(std::make_shared<DayWeekViewMobileSkin>(view()));
+    settle();
+    EXPECT_TRUE(view().columnsHeaders() == headers);
+    EXPECT_EQ(headers[1]->parent(), view().skin().get());
+    EXPECT_EQ(placeOf(*headers[1]), QRectF(80, 31, 29, 15));
+}
+
 TEST_P(DayWeekView, TheBandGrowsByARowForAllDayItemsThatMeet)
 {
     add("2012-08-15", "2012-08-18");

@@ -72,6 +72,31 @@ TEST_P(MonthView, SetsTodayAndTheDaysOfOtherMonthsApart)
     EXPECT_NE(driver.colorAt({75, 120}), NOW_COLOR);
 }
 
+TEST_P(MonthView, OutlinesTodayWithItsFrameOrElseWithTheGridLine)
+{
+    constexpr QRgb GRID = 0x0000FF;
+    constexpr QRgb FRAME = 0x00FF00;
+    const struct {
+        double gridAlpha;
+        double frameAlpha;
+        QRgb edge;
+    } cases[] = {{1, 0, GRID}, {0, 0, NOW_COLOR}, {1, 1, FRAME}};
+    clock.setWallTime(at("2012-08-15 12:00").time());
+    for (const auto& row : cases) {
+        view().setStyle({{"dayCellBorderColor", GRID},
+                         {"dayCellBorderThickness", 3},
+                         {"dayCellBorderAlpha", row.gridAlpha},
+                         {"todayDayCellBorderColor", FRAME},
+                         {"todayDayCellBorderThickness", 4},
+                         {"todayDayCellBorderAlpha", row.frameAlpha}});
+        calendar->forceRefresh();
+        settle();
+        // Today's cell spans x = 170 to 230 and y = 232 to 318.
+        EXPECT_EQ(driver.colorAt({171, 275}), row.edge) << row.gridAlpha << ' ' << row.frameAlpha;
+        EXPECT_EQ(driver.colorAt({200, 275}), NOW_COLOR);
+    }
+}
+
 TEST_P(MonthView, DrawsABarAsOnePieceForEachWeekRowWithinTheGrid)
 {
     add("2012-07-20", "2012-08-09");
@@ -151,6 +176,35 @@ TEST_P(MonthView, WithoutSwipingAHeaderTapAlsoSelectsItsDay)
     calendar->setSwipeNavigationEnabled(false);
     tap(headerOf(2, 3));
     EXPECT_EQ(takeReports(), "cellClick 08-16 00:00 08-17 00:00 -1, dayClick 08-16 00:00 08-16 00:00 -1");
+}
+
+/// Samoa skipped Friday 30 December 2011.
+using MonthViewInApia = MonthView;
+INSTANTIATE_TEST_SUITE_P(Apia, MonthViewInApia, testing::Values("Pacific/Apia"));
+
+TEST_P(MonthViewInApia, ShowsEachDayOfAMonthOnceAfterASkippedDay)
+{
+    const struct {
+        int firstDay;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {DateArithmetic::FRIDAY, "31", "1 2 _ _ _ _ _ _ _ _"},
+        {DateArithmetic::MONDAY, "26 27 28 29 _ 31", "1 2 3 4 5"},
+    };
+    QStringList january;
+    for (int day = 1; day <= 31; ++day) {
+        january << QString::number(day);
+    }
+    for (const auto& row : cases) {
+        calendar->setFirstDayOfWeek(row.firstDay);
+        show(DisplayMode::Month, "2012-01-15");
+        QStringList cells;
+        for (const auto& cell : view().monthDayCells()) {
+            cells << (cell->isVisible() ? QString::number(cell->date()->date()) : "_");
+        }
+        EXPECT_EQ(cells.join(' '), QString(row.before) + ' ' + january.join(' ') + ' ' + row.after);
+    }
 }
 
 } // namespace

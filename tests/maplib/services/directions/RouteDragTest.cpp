@@ -166,14 +166,20 @@ TEST_F(RouteDrag, AnUnusableDragAnswerChangesNothing)
     EXPECT_EQ(locationsOf("/route?"), "here there");
 }
 
-TEST_F(RouteDrag, ThePreviewReadsACompressedShape)
+TEST_F(RouteDrag, ThePreviewReadsEveryShapeButARawOneAsCompressed)
 {
-    client->options().shapeFormat = "cmp";
-    client->dragRoute({VIA, 1, "v"});
-    http.last("/dragRoute?")
-        .respond(RouteDocument::bodyAround(
-            "<route><shape><shapePoints>_p~iF~ps|U_ulLnnqC</shapePoints></shape></route>"));
-    EXPECT_EQ(preview()->shapePoints(), LatLngCollection({{38.5, -120.2}, {40.7, -120.95}}));
+    // The common example of the compressed polyline, whose points have five decimals.
+    const LatLngCollection atFive{{38.5, -120.2}, {40.7, -120.95}};
+    const LatLngCollection atSix{{3.85, -12.02}, {4.07, -12.095}};
+    for (const auto& [format, points] : {std::pair("cmp", atFive), {"cmp6", atSix}, {"simple", atFive}}) {
+        client->options().shapeFormat = format;
+        client->dragRoute({VIA, 1, "v"});
+        http.last("/dragRoute?")
+            .respond(RouteDocument::bodyAround(
+                "<route><shape><shapePoints>_p~iF~ps|U_ulLnnqC</shapePoints></shape></route>"));
+        ASSERT_TRUE(preview()) << format;
+        EXPECT_EQ(preview()->shapePoints(), points) << format;
+    }
 }
 
 TEST_F(RouteDrag, RemovingTheRouteEndsADragOfALegOrAStop)

@@ -185,6 +185,35 @@ TEST_F(MapWindows, TheShadowFadesWithTheBackground)
     EXPECT_EQ(colorUnderBox(), TILE_COLOR);
 }
 
+TEST_F(MapWindows, MarkupTakesNoFormatOfTheWindowWhileAPlainTextDoes)
+{
+    const TextFormat redAndBold{.color = 0xCC0000, .bold = true};
+    info().setContentTextFormat(redAndBold);
+    rollover().setTextFormat(redAndBold);
+    // How the markup looks by itself, in a field that has no format.
+    const auto bare = std::make_shared<TextField>();
+    bare->setHtmlText("<i>markup</i> text");
+
+    const struct {
+        std::function<void(const WindowContent&)> open;
+        const TextField& field;
+    } windows[] = {
+        {[this](const WindowContent& content) { openInfo("Title", content); }, info().contentField()},
+        {[this](const WindowContent& content) { openRollover(content); }, rollover().contentField()}};
+    for (const auto& [open, field] : windows) {
+        for (int round = 0; round < 2; ++round) {
+            open("<i>markup</i> text");
+            EXPECT_EQ(field.textFormat(0, 6), bare->textFormat(0, 6));
+            EXPECT_EQ(field.textFormat(7, 11), bare->textFormat(7, 11));
+            EXPECT_EQ(field.defaultTextFormat(), TextFormat());
+
+            open("plain text");
+            const TextFormat plain = field.textFormat();
+            EXPECT_EQ(std::tuple(plain.font, plain.color, plain.bold), std::tuple("Arial", 0xCC0000U, true));
+        }
+    }
+}
+
 TEST_F(MapWindows, TheRolloverBoxFitsItsContentAndFlipsAtTheTop)
 {
     openRollover(block({160, 12}), false, {200, 34});

@@ -207,27 +207,32 @@ TEST_F(Collections, ListenersMayChangeTheCollectionsBeingWalked)
     EXPECT_EQ(map->shapeCollectionCount(), 2);
 }
 
+/// A shape that is neither a POI nor an overlay.
+struct Stranger : EventDispatcher, IShape {
+    EventDispatcher& dispatcher() override { return *this; }
+    void draw() override {}
+    void setMap(TileMap*) override {}
+};
+
 TEST_F(Collections, RefuseToShowAShapeOfAnUnknownKind)
 {
-    struct Stranger : EventDispatcher, IShape {
-        EventDispatcher& dispatcher() override { return *this; }
-        void draw() override {}
-        void setMap(TileMap*) override {}
-    };
     const auto collection = holding("c", {std::make_shared<Stranger>()});
     EXPECT_THAT([&] { map->addShapeCollection(collection); },
                 ThrowsMessage<Error>(StrEq("ShapeCollection unknown type of shape")));
 }
 
-/// Makes a POI for each letter, and cannot read a question mark.
+/// Makes a POI for each letter and a stranger for each star, and cannot read a question mark.
 struct LetterDeserializer : ShapeDeserializer {
     ShapeCollection::Shapes deserializeData(const QString& document) override
     {
         if (document.contains('?')) {
             throw Error("Unreadable");
         }
-        ShapeCollection::Shapes shapes(document.size());
-        std::ranges::generate(shapes, [] { return std::make_shared<Poi>(LatLng(40, -100)); });
+        ShapeCollection::Shapes shapes;
+        for (const QChar character : document) {
+            shapes.push_back(character == '*' ? std::shared_ptr<IShape>(std::make_shared<Stranger>())
+                                              : std::make_shared<Poi>(LatLng(40, -100)));
+        }
         return shapes;
     }
 };
@@ -273,6 +278,18 @@ TEST_F(RemoteCollections, ReportEveryKindOfFailure)
 
     EXPECT_EQ(log.take(), QStringList(4, "remoteCollectionFailed").join(' '));
     EXPECT_EQ(icons().numChildren(), 0);
+}
+
+TEST_F(RemoteCollections, TakeNoneOfADocumentThatHoldsAShapeOfAnUnknownKind)
+{
+    for (TileMap* attachedTo : {map.get(), static_cast<TileMap*>(nullptr)}) {
+        download();
+        remote->setMap(attachedTo);
+        http.last("/shapes").respond("a*b");
+        EXPECT_EQ(log.take(), "remoteCollectionFailed");
+        EXPECT_EQ(remote->length(), 0);
+        EXPECT_EQ(icons().numChildren(), 0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "Measure.h"
+#include "maplib/Config.h"
+#include "maplib/tilemap/DefaultInfoWindow.h"
+#include "maplib/tilemap/TileMap.h"
+#include "maplib/tilemap/pois/Poi.h"
+#include "runtime/Error.h"
+#include "runtime/text/TextField.h"
+#include "support/FakePlatform.h"
+#include "support/StageDriver.h"
+
+namespace kestrin::bench {
+namespace {
+
+using namespace maplib;
+
+constexpr QSize VIEW(640, 960);
+constexpr qsizetype LENGTH = 256'000;
+/// Far fewer lines than a text of that length takes at the window's width.
+constexpr qsizetype FEWEST_LINES = LENGTH / 100;
+
+QString ordinaryWords(qsizetype length)
+{
+    QString text;
+    for (int word = 0; text.size() < length; ++word) {
+        text += QString::number(word * 7919 % 100'000) + ' ';
+    }
+    return text.left(length);
+}
+
+/// Opens the POI's window and paints the stage, and checks that the whole content was laid out and shown.
+void openAndPaint(StageDriver& driver, TileMap& map, Poi& poi)
+{
+    poi.showInfoWindow();
+    const bool painted = driver.repaints();
+    const auto& window = dynamic_cast<const DefaultInfoWindow&>(*map.infoWindow());
+    const TextField& content = window.contentField();
+    if (!painted || window.isHidden() || content.text().size() != LENGTH ||
+        content.numLines() < FEWEST_LINES) {
+        throw Error("The window did not open with its whole content laid out");
+    }
+}
+
+Figures longWord()
+{
+    FakePlatform fakes;
+    Config::reset();
+    StageDriver driver(VIEW);
+    const auto map = driver.root().addNew<TileMap>("key");
+    map->setSize({VIEW.width(), VIEW.height()});
+
+    const auto timeFor = [&](const QString& content) {
+        const auto poi = std::make_shared<Poi>(map->center());
+        poi->setInfoWindowTitleText("Postal code");
+        poi->setInfoContent(content);
+        map->addShape(poi);
+        const double time =
+            timeOf([&] { map->infoWindow()->hide(); }, [&] { openAndPaint(driver, *map, *poi); });
+        map->removeShapes();
+        return time;
+    };
+    return {timeFor(QString(LENGTH, '7')), timeFor(ordinaryWords(LENGTH))};
+}
+
+const Measure LONG_WORD("long_word", 3, longWord);
+
+} // namespace
+} // namespace kestrin::bench
