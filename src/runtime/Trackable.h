@@ -65,6 +65,9 @@ public:
         return owner ? std::shared_ptr<T>(owner, _object) : nullptr;
     }
 
+    /// The address that it was made with, which stays after the object has ended.
+    T* address() const { return _object; }
+
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -11,7 +11,7 @@ EventDispatcher::~EventDispatcher() = default;
 
 bool EventDispatcher::hasEventListener(EventKey type) const
 {
-    return _listeners && _listeners->anyOfType(type, &ListenerTable::Listener::isLive);
+    return _listeners && _listeners->anyOfType(type, &Listener::isLive);
 }
 
 bool EventDispatcher::dispatchEvent(Event& event)
@@ -64,13 +64,12 @@ void EventDispatcher::dispatchOnBehalfOf(EventDispatcher& target, Event& event)
     notify(event);
 }
 
-void EventDispatcher::add(EventKey type, const Trackable* owner, std::optional<MethodId> method,
-                          std::function<void(Event&, const Trackable*)> listener)
+void EventDispatcher::add(ListenerRef listener)
 {
     if (!_listeners) {
         _listeners = std::make_unique<ListenerTable>();
     }
-    _listeners->add({type, owner, method, std::move(listener)});
+    _listeners->add(std::move(listener));
 }
 
 void EventDispatcher::remove(const Trackable* owner, std::optional<EventKey> type,

@@ -2,8 +2,8 @@
 
 #include "runtime/Trackable.h"
 #include "runtime/events/Event.h"
+#include "runtime/events/Listener.h"
 
-#include <array>
 #include <bit>
 #include <functional>
 #include <memory>
@@ -14,9 +14,6 @@
 namespace kestrin {
 
 class ListenerTable;
-
-/// The bytes of a pointer to a member function, by which a listener is recognised again.
-using MethodId = std::array<char, sizeof(void (Trackable::*)())>;
 
 /// An object that others observe. Each listener is tied to an owner and ends with it. A listener may add and
 /// remove listeners or destroy the dispatcher: one added during a dispatch first hears the next event, one
@@ -32,17 +29,22 @@ public:
     void addEventListener(EventType<Payload> type, Observer* owner, Listener listener)
     {
         if constexpr (std::is_member_function_pointer_v<Listener>) {
-            // Taking the owner from the table keeps the capture small enough to need no block of its own.
-            add(type, owner, std::bit_cast<MethodId>(listener),
-                [listener](Event& event, const Trackable* self) {
-                    call(static_cast<Payload&>(event), listener,
-                         const_cast<Observer*>(static_cast<const Observer*>(self)));
-                });
+            // The method comes back from its id and the owner from the table, so the call captures nothing.
+            const auto callMethod = [](Event& event, const Trackable* self,
+                                       const std::optional<MethodId>& id) {
+                auto method = std::bit_cast<Listener>(*id);
+                call(static_cast<Payload&>(event), method,
+                     const_cast<Observer*>(static_cast<const Observer*>(self)));
+            };
+            add(ListenerRef(new ListenerOf<decltype(callMethod)>(
+                type, owner, std::bit_cast<MethodId>(listener), callMethod)));
         } else {
-            add(type, owner, std::nullopt,
-                [listener = std::move(listener)](Event& event, const Trackable*) mutable {
-                    call(static_cast<Payload&>(event), listener);
-                });
+            auto callAny = [listener = std::move(listener)](Event& event, const Trackable*,
+                                                            const std::optional<MethodId>&) mutable {
+                call(static_cast<Payload&>(event), listener);
+            };
+            add(ListenerRef(
+                new ListenerOf<decltype(callAny)>(type, owner, std::nullopt, std::move(callAny))));
         }
     }
 
@@ -83,8 +85,7 @@ private:
         }
     }
 
-    void add(EventKey type, const Trackable* owner, std::optional<MethodId> method,
-             std::function<void(Event&, const Trackable*)> listener);
+    void add(ListenerRef listener);
     void remove(const Trackable* owner, std::optional<EventKey> type, std::optional<MethodId> method);
     void notify(Event& event);
 

@@ -8,22 +8,20 @@ namespace {
 void moveEnded(ListenerTable::Listeners& listeners, ListenerTable::Listeners& ended)
 {
     const auto tail = std::stable_partition(listeners.begin(), listeners.end(),
-                                            std::mem_fn(&ListenerTable::Listener::isLive));
+                                            [](const ListenerRef& listener) { return listener->isLive(); });
     ended.insert(ended.end(), std::make_move_iterator(tail), std::make_move_iterator(listeners.end()));
     listeners.erase(tail, listeners.end());
 }
 
 } // namespace
 
-void ListenerTable::add(Listener listener)
+void ListenerTable::add(ListenerRef added)
 {
-    if (!listener.owner || (listener.method && holds(listener))) {
+    if (!added->owner || (added->method && holds(*added))) {
         return;
     }
-    listener.ownerKey = listener.owner.get();
-    auto added = std::make_shared<Listener>(std::move(listener));
     if (_large) {
-        _byOwner.emplace(added->ownerKey, added.get());
+        _byOwner.emplace(added->ownerKey(), added.get());
         groupFor(added->type).push_back(std::move(added));
     } else {
         _all.push_back(std::move(added));
@@ -83,7 +81,7 @@ void ListenerTable::forEachOf(const Trackable* owner, Visit visit)
         return;
     }
     for (const auto& listener : _all) {
-        if (listener->ownerKey == owner && !listener->removed) {
+        if (listener->ownerKey() == owner && !listener->removed) {
             visit(*listener);
         }
     }
@@ -104,7 +102,7 @@ void ListenerTable::becomeLarge()
 {
     for (auto& listener : _all) {
         if (!listener->removed) {
-            _byOwner.emplace(listener->ownerKey, listener.get());
+            _byOwner.emplace(listener->ownerKey(), listener.get());
         }
         groupFor(listener->type).push_back(std::move(listener));
     }

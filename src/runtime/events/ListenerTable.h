@@ -3,7 +3,6 @@
 #include "runtime/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_map>
 
 namespace kestrin {
@@ -13,21 +12,9 @@ namespace kestrin {
 /// by owner, which makes adding and removing take constant time on average.
 class ListenerTable {
 public:
-    struct Listener {
-        EventKey type;
-        Owner owner;
-        std::optional<MethodId> method;
-        /// Takes the owner too.
-        std::function<void(Event&, const Trackable*)> call;
-        /// The owner's address, which stays the key of the listener after the owner has ended.
-        const Trackable* ownerKey = nullptr;
-        bool removed = false;
+    using Listeners = std::vector<ListenerRef>;
 
-        bool isLive() const { return !removed && owner; }
-    };
-    using Listeners = std::vector<std::shared_ptr<Listener>>;
-
-    void add(Listener listener);
+    void add(ListenerRef listener);
     /// A criterion that is not given matches everything.
     void remove(const Trackable* owner, std::optional<EventKey> type, std::optional<MethodId> method);
     /// In the order of adding; those that have ended may still be among them.
