@@ -21,7 +21,7 @@ void ListenerTable::add(ListenerRef added)
         return;
     }
     if (_large) {
-        _byOwner.emplace(added->ownerKey(), added.get());
+        _large->byOwner.emplace(added->ownerKey(), added.get());
         groupFor(added->type).push_back(std::move(added));
     } else {
         _all.push_back(std::move(added));
@@ -58,15 +58,15 @@ ListenerTable::Listeners ListenerTable::ofType(EventKey type) const
 
 const ListenerTable::Listeners* ListenerTable::groupOf(EventKey type) const
 {
-    const auto group = std::ranges::find(_byType, type, &std::pair<EventKey, Listeners>::first);
-    return group == _byType.end() ? nullptr : &group->second;
+    const auto group = std::ranges::find(_large->byType, type, &std::pair<EventKey, Listeners>::first);
+    return group == _large->byType.end() ? nullptr : &group->second;
 }
 
 ListenerTable::Listeners& ListenerTable::groupFor(EventKey type)
 {
-    auto group = std::ranges::find(_byType, type, &std::pair<EventKey, Listeners>::first);
-    if (group == _byType.end()) {
-        group = _byType.insert(group, {type, {}});
+    auto group = std::ranges::find(_large->byType, type, &std::pair<EventKey, Listeners>::first);
+    if (group == _large->byType.end()) {
+        group = _large->byType.insert(group, {type, {}});
     }
     return group->second;
 }
@@ -75,8 +75,8 @@ template <class Visit>
 void ListenerTable::forEachOf(const Trackable* owner, Visit visit)
 {
     if (_large) {
-        for (auto [entry, end] = _byOwner.equal_range(owner); entry != end;) {
-            entry = visit(*entry->second) ? _byOwner.erase(entry) : std::next(entry);
+        for (auto [entry, end] = _large->byOwner.equal_range(owner); entry != end;) {
+            entry = visit(*entry->second) ? _large->byOwner.erase(entry) : std::next(entry);
         }
         return;
     }
@@ -100,14 +100,14 @@ bool ListenerTable::holds(const Listener& listener)
 
 void ListenerTable::becomeLarge()
 {
+    _large = std::make_unique<Large>();
     for (auto& listener : _all) {
         if (!listener->removed) {
-            _byOwner.emplace(listener->ownerKey(), listener.get());
+            _large->byOwner.emplace(listener->ownerKey(), listener.get());
         }
         groupFor(listener->type).push_back(std::move(listener));
     }
     _all = {};
-    _large = true;
 }
 
 void ListenerTable::sweepWhenDue()
@@ -119,8 +119,8 @@ void ListenerTable::sweepWhenDue()
     Listeners ended;
     size_t held = 0;
     if (_large) {
-        std::erase_if(_byOwner, [](const auto& entry) { return !entry.second->isLive(); });
-        for (auto& [type, listeners] : _byType) {
+        std::erase_if(_large->byOwner, [](const auto& entry) { return !entry.second->isLive(); });
+        for (auto& [type, listeners] : _large->byType) {
             moveEnded(listeners, ended);
             held += listeners.size();
         }

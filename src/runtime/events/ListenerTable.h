@@ -3,6 +3,7 @@
 #include "runtime/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 namespace kestrin {
@@ -49,13 +50,17 @@ private:
     void becomeLarge();
     void sweepWhenDue();
 
-    bool _large = false;
+    /// What only a large table has, apart, so that the many small ones stay small.
+    struct Large {
+        /// The listeners in the order of adding within each type.
+        std::vector<std::pair<EventKey, Listeners>> byType;
+        /// The listeners that have not been removed, by owner.
+        std::unordered_multimap<const Trackable*, Listener*> byOwner;
+    };
+
     /// All the listeners of a small table, in the order of adding.
     Listeners _all;
-    /// A large table's listeners, in the order of adding within each type.
-    std::vector<std::pair<EventKey, Listeners>> _byType;
-    /// A large table's listeners that have not been removed, by owner.
-    std::unordered_multimap<const Trackable*, Listener*> _byOwner;
+    std::unique_ptr<Large> _large;
     size_t _changesUntilSweep = MIN_CHANGES_PER_SWEEP;
 
     static constexpr size_t MIN_CHANGES_PER_SWEEP = 16;
