@@ -118,16 +118,24 @@ std::shared_ptr<MapIcon> TrafficIncident::buildIcon(const TrafficPoiConfig& conf
     return icon;
 }
 
-QString TrafficIncident::contentHtml() const
+std::function<QString()> TrafficIncident::contentHtml() const
 {
-    QString html = "<font color='#000000' size='12' face='Arial'>" + escapeHtml(_fullDesc.value_or(""));
+    // Only the description is held until the window opens, since most windows never do; the times are told
+    // as they read when the POI was made.
+    std::optional<std::pair<QString, QString>> times;
     if (!Config::IS_MOBILE) {
-        html += "<br/><br/><b>Start: </b> " + timeText(_startTime) + "<br/><b>End Expected: </b>" +
-                timeText(_endTime) +
-                "<br/>(All times estimated)</font><br/>"
-                "<br/><font face='Arial' color='#037ECC'><a href='event:zoom'>Zoom</a></font>";
+        times.emplace(timeText(_startTime), timeText(_endTime));
     }
-    return html;
+    return [description = _fullDesc.value_or(""), times] {
+        QString html = "<font color='#000000' size='12' face='Arial'>" + escapeHtml(description);
+        if (times) {
+            html += "<br/><br/><b>Start: </b> " + times->first + "<br/><b>End Expected: </b>" +
+                    times->second +
+                    "<br/>(All times estimated)</font><br/>"
+                    "<br/><font face='Arial' color='#037ECC'><a href='event:zoom'>Zoom</a></font>";
+        }
+        return html;
+    };
 }
 
 } // namespace kestrin::maplib

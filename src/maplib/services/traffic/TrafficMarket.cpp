@@ -76,9 +76,8 @@ std::shared_ptr<Poi> TrafficMarket::buildPoi(const LatLng& position, const MapIc
 
 WindowContent TrafficMarket::buildLinkText(const QString& html, Poi& poi) const
 {
-    return windowText(
-        html, [] { return TEXT_WIDTH; }, poi,
-        _zoom >= 0 ? std::optional(Config::MIN_TRAFFIC_FLOW_ZOOM_LEVEL) : std::nullopt);
+    return windowText([html] { return html; }, [] { return TEXT_WIDTH; }, poi,
+                      _zoom >= 0 ? std::optional(Config::MIN_TRAFFIC_FLOW_ZOOM_LEVEL) : std::nullopt);
 }
 
 } // namespace kestrin::maplib
