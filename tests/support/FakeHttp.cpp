@@ -40,10 +40,10 @@ void FakeHttp::Exchange::fail(HttpFailure::Kind kind)
     finish({.failure = HttpFailure{kind, "Failed on purpose"}});
 }
 
-void FakeHttp::Exchange::finish(const HttpResult& result)
+void FakeHttp::Exchange::finish(HttpResult result)
 {
     if (const auto completion = std::exchange(_completion, {})) {
-        completion(result);
+        completion(std::move(result));
     }
 }
 

@@ -27,7 +27,7 @@ public:
         const HttpRequest request;
 
     private:
-        void finish(const HttpResult& result);
+        void finish(HttpResult result);
 
         Completion _completion;
     };

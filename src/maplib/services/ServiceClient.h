@@ -47,15 +47,15 @@ protected:
     template <class OnAnswer, class OnFailure>
     void send(const ServiceRequest& request, OnAnswer onAnswer, OnFailure onFailure)
     {
-        _http.send(httpRequest(request),
-                   [client = WeakRef(this), onAnswer, onFailure](const HttpResult& result) {
-                       auto event = result.failure ? onFailure(*result.failure)
-                                                   : onAnswer(XmlElement::parse(result.body));
-                       // A handler that changes the map runs the map's listeners, which may drop the client.
-                       if (client) {
-                           client->announce(event);
-                       }
-                   });
+        _http.send(httpRequest(request), [client = WeakRef(this), onAnswer, onFailure](HttpResult&& result) {
+            // The body goes as soon as it is read, since the records made of it can be many.
+            auto event = result.failure ? onFailure(*result.failure)
+                                        : onAnswer(XmlElement::parse(std::exchange(result.body, {})));
+            // A handler that changes the map runs the map's listeners, which may drop the client.
+            if (client) {
+                client->announce(event);
+            }
+        });
     }
 
     /// Adds an answer's POIs to the map view's default collection, and may fit the view to all its POIs.

@@ -9,9 +9,9 @@ namespace kestrin {
 void HttpClient::send(const HttpRequest& request, Completion completion)
 {
     const quint64 id = ++_lastId;
-    auto finish = [this, id, completion = std::move(completion)](const HttpResult& result) {
+    auto finish = [this, id, completion = std::move(completion)](HttpResult&& result) {
         if (_transfers.erase(id) > 0) {
-            runFor(_owner, [&] { completion(result); });
+            runFor(_owner, [&] { completion(std::move(result)); });
         }
     };
     if (isWebAddress(request.url)) {

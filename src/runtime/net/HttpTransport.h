@@ -39,7 +39,8 @@ struct HttpResult {
 /// Carries requests to the network. Its users go through `HttpClient`.
 class HttpTransport {
 public:
-    using Completion = std::function<void(const HttpResult&)>;
+    /// Takes the result, so that a receiver may take its body too and let it go once it is read.
+    using Completion = std::function<void(HttpResult&&)>;
 
     static constexpr double DEFAULT_DEADLINE = 60'000;
 

@@ -42,7 +42,7 @@ public:
             if (change) {
                 change(url, result.body);
             }
-            completion(result);
+            completion(std::move(result));
         });
     }
 

@@ -115,5 +115,24 @@ TEST_F(TrafficClient, EveryRequestEndsInOneEventThatNamesIt)
                                              "markets-response markets-response 0"));
 }
 
+TEST_F(TrafficClient, AnAnswersBodyIsLetGoBeforeItsListenersHearIt)
+{
+    // Thousands of records are made from one answer: its text is not to stay beside them.
+    TrafficService service(map.get());
+    const QByteArray body = trafficAnswer("");
+    int heard = 0;
+    for (const auto type : {TrafficServiceEvent::MARKETS_RESPONSE, TrafficServiceEvent::INCIDENTS_RESPONSE}) {
+        service.addEventListener(type, this, [&] {
+            ++heard;
+            EXPECT_TRUE(body.isDetached());
+        });
+    }
+    service.markets();
+    service.incidents();
+    http.last("/markets?").respond(body);
+    http.last("/incidents?").respond(body);
+    EXPECT_EQ(heard, 2);
+}
+
 } // namespace
 } // namespace kestrin::maplib
