@@ -23,13 +23,23 @@ QRectF boundsUnder(const DisplayObject& object, const QTransform& transform)
 
 } // namespace
 
+const DisplayObject::Rare DisplayObject::NONE;
+
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject()
 {
-    if (_mask) {
-        _mask->_masked = nullptr;
+    if (const auto& shown = mask()) {
+        shown->rare().masked = nullptr;
     }
+}
+
+DisplayObject::Rare& DisplayObject::rare()
+{
+    if (!_rare) {
+        _rare = std::make_unique<Rare>();
+    }
+    return *_rare;
 }
 
 Stage* DisplayObject::stage() const
@@ -189,13 +199,17 @@ void DisplayObject::setCacheAsBitmap(bool cache)
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
 {
-    if (mask && mask->_masked) {
-        mask->_masked->setMask(nullptr);
+    if (!mask && !_rare) {
+        invalidate();
+        return;
     }
-    std::swap(_mask, mask);
-    for (DisplayObject* changed : {mask.get(), _mask.get()}) {
+    if (mask && mask->isMask()) {
+        mask->_rare->masked->setMask(nullptr);
+    }
+    std::swap(rare().mask, mask);
+    for (DisplayObject* changed : {mask.get(), _rare->mask.get()}) {
         if (changed) {
-            changed->_masked = changed == _mask.get() ? this : nullptr;
+            changed->rare().masked = changed == _rare->mask.get() ? this : nullptr;
             changed->invalidatePlacement();
         }
     }
@@ -204,7 +218,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
 
 void DisplayObject::setClipRect(std::optional<QRectF> rect)
 {
-    if (std::exchange(_clipRect, rect) != rect) {
+    if ((_rare || rect) && std::exchange(rare().clipRect, rect) != rect) {
         invalidate();
     }
 }
@@ -216,13 +230,18 @@ bool DisplayObject::hitTestPoint(QPointF globalPoint) const
 
 std::optional<QRectF> DisplayObject::clipArea() const
 {
-    if (!_mask) {
-        return _clipRect;
+    if (!_rare) {
+        return std::nullopt;
+    }
+    const auto& mask = _rare->mask;
+    const auto& clipRect = _rare->clipRect;
+    if (!mask) {
+        return clipRect;
     }
     const QTransform toLocal =
-        _mask->_parent == this ? _mask->transform() : _mask->transform() * transform().inverted();
-    const QRectF area = toLocal.mapRect(_mask->paintBounds());
-    return _clipRect ? area & *_clipRect : area;
+        mask->_parent == this ? mask->transform() : mask->transform() * transform().inverted();
+    const QRectF area = toLocal.mapRect(mask->paintBounds());
+    return clipRect ? area & *clipRect : area;
 }
 
 const QRectF& DisplayObject::paintBounds() const
@@ -253,11 +272,11 @@ void DisplayObject::invalidate()
 
 void DisplayObject::invalidatePlacement()
 {
-    if (_mask) {
+    if (mask()) {
         invalidate();
     }
-    if (_masked) {
-        _masked->invalidate();
+    if (isMask()) {
+        _rare->masked->invalidate();
     }
     if (_parent && _visible) {
         _parent->invalidate();

@@ -100,7 +100,7 @@ public:
 
     /// Shows and hits only what lies within the bounds of the mask, which is itself neither painted nor hit.
     /// A mask is a sibling or a child of this object; one without a parent counts as a sibling.
-    const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
+    const std::shared_ptr<DisplayObject>& mask() const { return _rare ? _rare->mask : NONE.mask; }
     void setMask(std::shared_ptr<DisplayObject> mask);
     /// The same for a rectangle in the object's own coordinates.
     void setClipRect(std::optional<QRectF> rect);
@@ -112,8 +112,11 @@ public:
     /// When set on the target itself, the second of two quick clicks comes as a double click instead.
     bool doubleClickEnabled() const { return _doubleClickEnabled; }
     void setDoubleClickEnabled(bool enabled) { _doubleClickEnabled = enabled; }
-    const std::shared_ptr<ContextMenu>& contextMenu() const { return _contextMenu; }
-    void setContextMenu(std::shared_ptr<ContextMenu> menu) { _contextMenu = std::move(menu); }
+    const std::shared_ptr<ContextMenu>& contextMenu() const
+    {
+        return _rare ? _rare->contextMenu : NONE.contextMenu;
+    }
+    void setContextMenu(std::shared_ptr<ContextMenu> menu) { rare().contextMenu = std::move(menu); }
 
     /// Whether a global point lies on what the object and its visible children have drawn.
     bool hitTestPoint(QPointF globalPoint) const;
@@ -130,7 +133,7 @@ public:
     void invalidate();
 
     // Library-internal
-    bool isMask() const { return _masked != nullptr; }
+    bool isMask() const { return _rare && _rare->masked; }
     /// What the mask and the clip rectangle leave, in the object's own coordinates.
     std::optional<QRectF> clipArea() const;
     /// Everything that can be painted or hit, without the object's own effects, in its own coordinates.
@@ -159,10 +162,17 @@ private:
     double _alpha = 1;
     Effects _effects;
     BlendMode _blendMode = BlendMode::Normal;
-    std::shared_ptr<DisplayObject> _mask;
-    DisplayObject* _masked = nullptr;
-    std::optional<QRectF> _clipRect;
-    std::shared_ptr<ContextMenu> _contextMenu;
+    /// What few objects have, apart, since a map can hold a great many objects.
+    struct Rare {
+        std::shared_ptr<DisplayObject> mask;
+        /// The object whose mask this one is.
+        DisplayObject* masked = nullptr;
+        std::optional<QRectF> clipRect;
+        std::shared_ptr<ContextMenu> contextMenu;
+    };
+    static const Rare NONE;
+    Rare& rare();
+    std::unique_ptr<Rare> _rare;
     bool _visible = true;
     bool _cacheAsBitmap = false;
     bool _pointerEnabled = false;
