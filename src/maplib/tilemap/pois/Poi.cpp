@@ -153,7 +153,9 @@ void Poi::setVisible(bool visible)
         shadow->setVisible(visible);
     }
     if (_icons.declutterState) {
-        _declutter.setVisible(visible);
+        if (_declutter) {
+            _declutter->setVisible(visible);
+        }
     }
 }
 
@@ -224,6 +226,40 @@ void Poi::onRolloverClose()
 
 // Dragging and decluttering
 
+PoiDeclutter& Poi::declutter() const
+{
+    if (!_declutter) {
+        _declutter = std::make_unique<PoiDeclutter>(const_cast<Poi&>(*this));
+    }
+    return *_declutter;
+}
+
+PoiDrag& Poi::drag()
+{
+    if (!_drag) {
+        _drag = std::make_unique<PoiDrag>(*this, _windows, declutter());
+    }
+    return *_drag;
+}
+
+const std::shared_ptr<DisplayObject>& Poi::leaderLine() const
+{
+    static const std::shared_ptr<DisplayObject> none;
+    return _declutter ? _declutter->line() : none;
+}
+
+const std::optional<QString>& Poi::leaderLineDotImageURL() const
+{
+    static const std::optional<QString> none;
+    return _declutter ? _declutter->dotUrl() : none;
+}
+
+const std::shared_ptr<DisplayObject>& Poi::leaderLineDotIcon() const
+{
+    static const std::shared_ptr<DisplayObject> none;
+    return _declutter ? _declutter->dot() : none;
+}
+
 bool Poi::draggable() const
 {
     return _draggable || (_map && _map->declutter() && _map->declutter()->poisDraggable());
@@ -233,7 +269,7 @@ void Poi::setDragOffset(std::optional<QPointF> offset)
 {
     _dragOffset = offset;
     if (_icons.declutterState) {
-        _declutter.drawLine();
+        declutter().drawLine();
     }
 }
 
@@ -247,8 +283,8 @@ void Poi::setDeclutterStateFlag(bool state)
         _icons.declutter->setVisible(isVisible());
     }
     draw();
-    if (!state || !_declutter.line()) {
-        _declutter.drawLine();
+    if (!state || !leaderLine()) {
+        declutter().drawLine();
     }
 }
 
@@ -262,23 +298,23 @@ void Poi::relay(PointerEvent& event)
 void Poi::onClick(PointerEvent& event)
 {
     relay(event);
-    if (!_drag.takeWasDragged() && !_windows.isShowingInfo() && infoContent().isPresent()) {
+    if (!(_drag && _drag->takeWasDragged()) && !_windows.isShowingInfo() && infoContent().isPresent()) {
         showInfoWindow();
     }
 }
 
 void Poi::onPress(PointerEvent& event)
 {
-    _drag.press(event);
+    drag().press(event);
     relay(event);
 }
 
 void Poi::onRollOver(PointerEvent& event)
 {
     if (_declutterHighlight && _icons.declutterState && !isDragging()) {
-        _declutter.addGlow();
-    } else {
-        _declutter.removeGlow();
+        declutter().addGlow();
+    } else if (_declutter) {
+        _declutter->removeGlow();
     }
     if (_texts.fillGaps()) {
         _icons.raise();
@@ -293,7 +329,9 @@ void Poi::onRollOver(PointerEvent& event)
 
 void Poi::onRollOut(PointerEvent& event)
 {
-    _declutter.removeGlow();
+    if (_declutter) {
+        _declutter->removeGlow();
+    }
     _icons.lower();
     if (!isDragging()) {
         _windows.pointerLeft();

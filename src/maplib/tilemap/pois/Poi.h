@@ -159,7 +159,7 @@ public:
     /// Also true while the map's declutter engine makes all POIs draggable.
     bool draggable() const;
     void setDraggable(bool draggable) { _draggable = draggable; }
-    bool isDragging() const { return _drag.isDragging(); }
+    bool isDragging() const { return _drag && _drag->isDragging(); }
     /// Whether a dropped POI returns to its position.
     bool snapback() const { return _snapback; }
     void setSnapback(bool snapback) { _snapback = snapback; }
@@ -179,7 +179,7 @@ public:
     /// Whether the POI glows while it stands aside and is hovered, and that glow.
     bool isDeclutterHighlight() const { return _declutterHighlight; }
     void setIsDeclutterHighlight(bool highlight) { _declutterHighlight = highlight; }
-    GlowEffect& declutterHighlight() { return _declutter.glow(); }
+    GlowEffect& declutterHighlight() { return declutter().glow(); }
 
     // Library-internal
 
@@ -187,19 +187,22 @@ public:
     void onRolloverOpen();
     void onRolloverClose();
 
-    const std::shared_ptr<DisplayObject>& leaderLine() const { return _declutter.line(); }
-    void setLeaderLine(std::shared_ptr<DisplayObject> line) { _declutter.setLine(std::move(line)); }
+    const std::shared_ptr<DisplayObject>& leaderLine() const;
+    void setLeaderLine(std::shared_ptr<DisplayObject> line) { declutter().setLine(std::move(line)); }
     /// The engine's colour while the POI has none of its own.
-    QRgb leaderLineColor() const { return _declutter.lineColor(); }
-    void setLeaderLineColor(QRgb color) { _declutter.setLineColor(color); }
-    const std::optional<QString>& leaderLineDotImageURL() const { return _declutter.dotUrl(); }
-    void setLeaderLineDotImageURL(const std::optional<QString>& url) { _declutter.setDotUrl(url); }
-    const std::shared_ptr<DisplayObject>& leaderLineDotIcon() const { return _declutter.dot(); }
-    void setLeaderLineDotIcon(std::shared_ptr<DisplayObject> dot) { _declutter.setDot(std::move(dot)); }
-    bool leaderLineCustomDot() const { return _declutter.hasCustomDot(); }
+    QRgb leaderLineColor() const { return declutter().lineColor(); }
+    void setLeaderLineColor(QRgb color) { declutter().setLineColor(color); }
+    const std::optional<QString>& leaderLineDotImageURL() const;
+    void setLeaderLineDotImageURL(const std::optional<QString>& url) { declutter().setDotUrl(url); }
+    const std::shared_ptr<DisplayObject>& leaderLineDotIcon() const;
+    void setLeaderLineDotIcon(std::shared_ptr<DisplayObject> dot) { declutter().setDot(std::move(dot)); }
+    bool leaderLineCustomDot() const { return _declutter && _declutter->hasCustomDot(); }
 
 private:
     void applyZoomWindow() { setVisible(inZoomWindow()); }
+    /// Made when first needed, as most POIs never stand aside nor are dragged.
+    PoiDeclutter& declutter() const;
+    PoiDrag& drag();
     void replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
 
     void relay(PointerEvent& event);
@@ -223,8 +226,8 @@ private:
     PoiTexts _texts;
     PoiWindowSettings _settings;
     PoiWindows _windows{*this, _texts, _settings};
-    PoiDeclutter _declutter{*this};
-    PoiDrag _drag{*this, _windows, _declutter};
+    mutable std::unique_ptr<PoiDeclutter> _declutter;
+    std::unique_ptr<PoiDrag> _drag;
 };
 
 } // namespace kestrin::maplib
