@@ -3,21 +3,37 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Drawing.h"
 
+#include <memory>
+
 namespace kestrin {
 
 /// A display object that shows a vector drawing.
 class VectorShape : public DisplayObject {
 public:
-    Drawing& drawing() { return _drawing; }
-    const Drawing& drawing() const { return _drawing; }
+    /// Made when first asked for, as most containers draw nothing of their own.
+    Drawing& drawing() { return made(); }
+    const Drawing& drawing() const { return made(); }
 
-    QRectF contentBounds() const override { return _drawing.bounds(); }
-    bool contentContains(QPointF point) const override { return _drawing.contains(point); }
-    void paintContent(QPainter& painter) const override { _drawing.paint(painter); }
-    bool isContentOpaque() const override { return _drawing.isOpaqueRect(); }
+    QRectF contentBounds() const override { return _drawing ? _drawing->bounds() : QRectF(); }
+    bool contentContains(QPointF point) const override { return _drawing && _drawing->contains(point); }
+    void paintContent(QPainter& painter) const override
+    {
+        if (_drawing) {
+            _drawing->paint(painter);
+        }
+    }
+    bool isContentOpaque() const override { return _drawing && _drawing->isOpaqueRect(); }
 
 private:
-    Drawing _drawing{*this};
+    Drawing& made() const
+    {
+        if (!_drawing) {
+            _drawing = std::make_unique<Drawing>(const_cast<VectorShape&>(*this));
+        }
+        return *_drawing;
+    }
+
+    mutable std::unique_ptr<Drawing> _drawing;
 };
 
 } // namespace kestrin
