@@ -12,6 +12,7 @@
 #include "runtime/text/TextField.h"
 #include "runtime/time/Clock.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <cmath>
@@ -61,6 +62,17 @@ Value entryAt(const std::vector<Value>& list, int index)
     return index >= 0 && index < std::ssize(list) ? list[index] : Value();
 }
 
+/// The windows of one kind of incident share one title text, as an answer can hold thousands of them.
+QString titleFor(const QString& kind)
+{
+    static QHash<QString, QString> titles;
+    QString& title = titles[kind];
+    if (title.isNull()) {
+        title = "<font color='#51214D' size='16'>" + kind + " - Expect Some Delays</font>";
+    }
+    return title;
+}
+
 } // namespace
 
 TrafficIncident::TrafficIncident(const XmlElement& record)
@@ -96,8 +108,7 @@ std::shared_ptr<Poi> TrafficIncident::buildPoi(const LatLng& position, TrafficPo
         poi->setRolloverContent(escapeHtml(_shortDesc.value_or("")));
         poi->setMaxInfoWindowWidth(config.maxInfoWindowWidth);
     }
-    const QString title =
-        "<font color='#51214D' size='16'>" + entryAt(config.typeText, _type) + " - Expect Some Delays</font>";
+    const QString title = titleFor(entryAt(config.typeText, _type));
     poi->setInfoWindowTitleText(title);
     // A window takes the width of its content, and cuts a title that is wider.
     const auto width = [title, desktopWidth = config.maxInfoWindowWidth] {
