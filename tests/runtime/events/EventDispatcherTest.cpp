@@ -99,6 +99,36 @@ TEST(EventDispatcher, ListenersAddedOrRemovedInMidDispatchAreNotCalled)
     EXPECT_EQ(added.heard + removed.heard, 0);
 }
 
+TEST(EventDispatcher, ListenersSweptInMidDispatchLastUntilItReturnsAndThenEndWithWhatTheyHold)
+{
+    constexpr int OWNERS = 40;
+    EventDispatcher source;
+    std::vector<std::unique_ptr<Counter>> owners;
+    for (int owner = 0; owner < OWNERS; ++owner) {
+        owners.push_back(std::make_unique<Counter>());
+    }
+    const auto held = std::make_shared<int>(0);
+    int heard = 0;
+    source.addEventListener(PING, owners[0].get(), [&] {
+        for (int owner = 1; owner < OWNERS; ++owner) {
+            source.removeEventListeners(owners[owner].get());
+        }
+    });
+    for (int owner = 1; owner < OWNERS; ++owner) {
+        source.addEventListener(PING, owners[owner].get(), [&heard, held] { ++heard; });
+    }
+    EXPECT_EQ(held.use_count(), OWNERS);
+
+    source.dispatchEvent(Event(PING));
+    EXPECT_EQ(heard, 0);
+    // Enough changes afterwards for the table to sweep the removed listeners out.
+    for (int change = 0; change < 4 * OWNERS; ++change) {
+        source.addEventListener(PING, owners[0].get(), &Counter::hear);
+        source.removeEventListener(PING, owners[0].get(), &Counter::hear);
+    }
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST(EventDispatcher, AListenerMayDestroyTheDispatcher)
 {
     Counter later;
