@@ -24,6 +24,7 @@ struct EventKey {
     EventKey(EventType<Payload> type) : text(type.text), payload(&typeid(Payload))
     {
     }
+    EventKey(std::string_view text, const std::type_info* payload) : text(text), payload(payload) {}
 
     bool operator==(const EventKey& other) const { return text == other.text && *payload == *other.payload; }
 

@@ -89,7 +89,7 @@ void EventDispatcher::notify(Event& event)
     const ListenerTable::Listeners snapshot = _listeners->ofType(event._key);
     for (const auto& listener : snapshot) {
         // A dispatcher that is not shared cannot be held, so a listener may have destroyed it.
-        if (!listener->removed && event._currentTarget && !event._stoppedImmediately) {
+        if (!listener->isRemoved() && event._currentTarget && !event._stoppedImmediately) {
             if (const Trackable* owner = listener->owner.get()) {
                 const auto heldOwner = owner->keepAlive();
                 listener->call(event, owner);

@@ -30,9 +30,8 @@ public:
     {
         if constexpr (std::is_member_function_pointer_v<Listener>) {
             // The method comes back from its id and the owner from the table, so the call captures nothing.
-            const auto callMethod = [](Event& event, const Trackable* self,
-                                       const std::optional<MethodId>& id) {
-                auto method = std::bit_cast<Listener>(*id);
+            const auto callMethod = [](Event& event, const Trackable* self, const MethodId& id) {
+                auto method = std::bit_cast<Listener>(id);
                 call(static_cast<Payload&>(event), method,
                      const_cast<Observer*>(static_cast<const Observer*>(self)));
             };
@@ -40,7 +39,7 @@ public:
                 type, owner, std::bit_cast<MethodId>(listener), callMethod)));
         } else {
             auto callAny = [listener = std::move(listener)](Event& event, const Trackable*,
-                                                            const std::optional<MethodId>&) mutable {
+                                                            const MethodId&) mutable {
                 call(static_cast<Payload&>(event), listener);
             };
             add(ListenerRef(

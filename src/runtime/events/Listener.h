@@ -7,6 +7,9 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <typeinfo>
 #include <utility>
 
 namespace kestrin {
@@ -19,7 +22,12 @@ using MethodId = std::array<char, sizeof(void (Trackable::*)())>;
 class Listener {
 public:
     Listener(EventKey type, const Trackable* owner, std::optional<MethodId> method)
-        : type(type), owner(owner), method(method)
+        : owner(owner),
+          _text(type.text.data()),
+          _payload(type.payload),
+          _method(method.value_or(MethodId())),
+          _textLength(lengthOf(type.text)),
+          _hasMethod(method.has_value())
     {
     }
     Listener(const Listener&) = delete;
@@ -29,22 +37,43 @@ public:
     /// Takes the owner too.
     virtual void call(Event& event, const Trackable* self) = 0;
 
-    bool isLive() const { return !removed && owner; }
+    EventKey type() const { return {std::string_view(_text, _textLength), _payload}; }
+    std::optional<MethodId> method() const { return _hasMethod ? std::optional(_method) : std::nullopt; }
+    bool isRemoved() const { return _removed; }
+    void remove() { _removed = true; }
+    bool isLive() const { return !_removed && owner; }
     /// The owner's address, which stays the key of the listener after the owner has ended.
     const Trackable* ownerKey() const { return owner.address(); }
 
-    EventKey type;
     Owner owner;
-    std::optional<MethodId> method;
-    bool removed = false;
+
+protected:
+    const MethodId& methodId() const { return _method; }
 
 private:
     friend class ListenerRef;
 
+    static std::uint32_t lengthOf(std::string_view text)
+    {
+        if (text.size() >= MAX_TEXT) {
+            throw std::length_error("An event type's text is too long");
+        }
+        return std::uint32_t(text.size());
+    }
+
+    static constexpr size_t MAX_TEXT = size_t(1) << 30;
+
+    // The type is held in parts, so that it packs with the flags and the count.
+    const char* _text;
+    const std::type_info* _payload;
+    MethodId _method;
     mutable std::atomic<std::uint32_t> _holders = 0;
+    std::uint32_t _textLength : 30;
+    std::uint32_t _hasMethod : 1;
+    std::uint32_t _removed : 1 = 0;
 };
 
-/// A listener that calls `Call` with the event, the owner and the method id.
+/// A listener that calls `Call` with the event, the owner and the method id, which is empty for a callable.
 template <class Call>
 class ListenerOf final : public Listener {
 public:
@@ -53,7 +82,7 @@ public:
     {
     }
 
-    void call(Event& event, const Trackable* self) override { _call(event, self, method); }
+    void call(Event& event, const Trackable* self) override { _call(event, self, methodId()); }
 
 private:
     [[no_unique_address]] Call _call;

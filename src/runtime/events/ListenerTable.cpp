@@ -17,12 +17,12 @@ void moveEnded(ListenerTable::Listeners& listeners, ListenerTable::Listeners& en
 
 void ListenerTable::add(ListenerRef added)
 {
-    if (!added->owner || (added->method && holds(*added))) {
+    if (!added->owner || (added->method() && holds(*added))) {
         return;
     }
     if (_large) {
         _large->byOwner.emplace(added->ownerKey(), added.get());
-        groupFor(added->type).push_back(std::move(added));
+        groupFor(added->type()).push_back(std::move(added));
     } else {
         _all.push_back(std::move(added));
         if (_all.size() > MAX_SMALL) {
@@ -36,10 +36,10 @@ void ListenerTable::remove(const Trackable* owner, std::optional<EventKey> type,
                            std::optional<MethodId> method)
 {
     forEachOf(owner, [&](Listener& listener) {
-        if ((!type || listener.type == *type) && (!method || listener.method == method)) {
-            listener.removed = true;
+        if ((!type || listener.type() == *type) && (!method || listener.method() == method)) {
+            listener.remove();
         }
-        return listener.removed;
+        return listener.isRemoved();
     });
     sweepWhenDue();
 }
@@ -52,7 +52,7 @@ ListenerTable::Listeners ListenerTable::ofType(EventKey type) const
     }
     Listeners found;
     std::ranges::copy_if(_all, std::back_inserter(found),
-                         [&](const auto& each) { return each->type == type; });
+                         [&](const auto& each) { return each->type() == type; });
     return found;
 }
 
@@ -81,7 +81,7 @@ void ListenerTable::forEachOf(const Trackable* owner, Visit visit)
         return;
     }
     for (const auto& listener : _all) {
-        if (listener->ownerKey() == owner && !listener->removed) {
+        if (listener->ownerKey() == owner && !listener->isRemoved()) {
             visit(*listener);
         }
     }
@@ -92,7 +92,8 @@ bool ListenerTable::holds(const Listener& listener)
     // A new owner can have the address of one that has ended, hence the test for life.
     bool held = false;
     forEachOf(listener.owner.get(), [&](const Listener& other) {
-        held = held || (other.method == listener.method && other.type == listener.type && other.isLive());
+        held = held ||
+               (other.method() == listener.method() && other.type() == listener.type() && other.isLive());
         return false;
     });
     return held;
@@ -102,10 +103,10 @@ void ListenerTable::becomeLarge()
 {
     _large = std::make_unique<Large>();
     for (auto& listener : _all) {
-        if (!listener->removed) {
+        if (!listener->isRemoved()) {
             _large->byOwner.emplace(listener->ownerKey(), listener.get());
         }
-        groupFor(listener->type).push_back(std::move(listener));
+        groupFor(listener->type()).push_back(std::move(listener));
     }
     _all = {};
 }

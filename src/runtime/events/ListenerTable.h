@@ -30,7 +30,7 @@ public:
             return group && std::ranges::any_of(*group, fulfils);
         }
         return std::ranges::any_of(_all,
-                                   [&](const auto& each) { return each->type == type && fulfils(each); });
+                                   [&](const auto& each) { return each->type() == type && fulfils(each); });
     }
 
     /// Whether any listener of that type is held, even one that has ended.
