@@ -48,9 +48,8 @@ void PoiLayer::add(const std::shared_ptr<Poi>& poi, PoiDepthType depthType)
     }
 
     useSystemCursorOver(*poi);
-    poi->addEventListener(PointerEvent::CLICK, this, [this](const Event& event) { _map.onClick(event); });
-    poi->addEventListener(PointerEvent::DOUBLE_CLICK, this,
-                          [this](const Event& event) { _map.onDoubleClick(event); });
+    poi->addEventListener(PointerEvent::CLICK, this, &PoiLayer::onPoiClick);
+    poi->addEventListener(PointerEvent::DOUBLE_CLICK, this, &PoiLayer::onPoiDoubleClick);
     poi->setMap(&_map);
     _map.updateDeclutter();
 }
@@ -160,16 +159,32 @@ void PoiLayer::swapChangedObjects(Entries::iterator entry)
 
 void PoiLayer::useSystemCursorOver(EventDispatcher& source)
 {
-    source.addEventListener(PointerEvent::ROLL_OVER, this, [this] {
-        if (_rolloversEnabled) {
-            _map.defaultCursor();
-        }
-    });
-    source.addEventListener(PointerEvent::ROLL_OUT, this, [this] {
-        if (_rolloversEnabled) {
-            _map.resetCursor();
-        }
-    });
+    source.addEventListener(PointerEvent::ROLL_OVER, this, &PoiLayer::onRollOverShape);
+    source.addEventListener(PointerEvent::ROLL_OUT, this, &PoiLayer::onRollOutOfShape);
+}
+
+void PoiLayer::onRollOverShape()
+{
+    if (_rolloversEnabled) {
+        _map.defaultCursor();
+    }
+}
+
+void PoiLayer::onRollOutOfShape()
+{
+    if (_rolloversEnabled) {
+        _map.resetCursor();
+    }
+}
+
+void PoiLayer::onPoiClick(const Event& event)
+{
+    _map.onClick(event);
+}
+
+void PoiLayer::onPoiDoubleClick(const Event& event)
+{
+    _map.onDoubleClick(event);
 }
 
 void PoiLayer::closeWindowsOf(const Poi& poi)

@@ -75,6 +75,11 @@ private:
     void place(const Poi& poi, QPointF displacement) const;
     void swapChangedObjects(Entries::iterator entry);
     void useSystemCursorOver(EventDispatcher& source);
+    // Methods rather than closures, since every POI holds these listeners and a method needs no storage.
+    void onRollOverShape();
+    void onRollOutOfShape();
+    void onPoiClick(const Event& event);
+    void onPoiDoubleClick(const Event& event);
     void closeWindowsOf(const Poi& poi);
     template <class Window>
     void adopt(std::shared_ptr<Window>& slot, std::shared_ptr<Window> window, int depth);
