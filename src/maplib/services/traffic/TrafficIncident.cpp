@@ -73,6 +73,26 @@ QString titleFor(const QString& kind)
     return title;
 }
 
+/// Makes the text of an incident's window. Only the description is held until the window opens, since most
+/// windows never do; the times are told as they read when the POI was made.
+auto contentOf(const TrafficIncident& incident)
+{
+    std::optional<std::pair<QString, QString>> times;
+    if (!Config::IS_MOBILE) {
+        times.emplace(timeText(incident.startTime()), timeText(incident.endTime()));
+    }
+    return [description = incident.fullDesc().value_or(""), times] {
+        QString html = "<font color='#000000' size='12' face='Arial'>" + escapeHtml(description);
+        if (times) {
+            html += "<br/><br/><b>Start: </b> " + times->first + "<br/><b>End Expected: </b>" +
+                    times->second +
+                    "<br/>(All times estimated)</font><br/>"
+                    "<br/><font face='Arial' color='#037ECC'><a href='event:zoom'>Zoom</a></font>";
+        }
+        return html;
+    };
+}
+
 } // namespace
 
 TrafficIncident::TrafficIncident(const XmlElement& record)
@@ -114,7 +134,7 @@ std::shared_ptr<Poi> TrafficIncident::buildPoi(const LatLng& position, TrafficPo
     const auto width = [title, desktopWidth = config.maxInfoWindowWidth] {
         return Config::IS_MOBILE ? mobileWidthFor(title) : desktopWidth;
     };
-    poi->setInfoContent(windowText(contentHtml(), width, *poi, LINK_ZOOM));
+    poi->setInfoContent(windowText(contentOf(*this), width, *poi, LINK_ZOOM));
     return poi;
 }
 
@@ -127,26 +147,6 @@ std::shared_ptr<MapIcon> TrafficIncident::buildIcon(const TrafficPoiConfig& conf
     auto icon = std::make_shared<ImageMapIcon>();
     icon->setImageURL(_iconURL.value_or(""), ICON_SIZE, ICON_SIZE);
     return icon;
-}
-
-std::function<QString()> TrafficIncident::contentHtml() const
-{
-    // Only the description is held until the window opens, since most windows never do; the times are told
-    // as they read when the POI was made.
-    std::optional<std::pair<QString, QString>> times;
-    if (!Config::IS_MOBILE) {
-        times.emplace(timeText(_startTime), timeText(_endTime));
-    }
-    return [description = _fullDesc.value_or(""), times] {
-        QString html = "<font color='#000000' size='12' face='Arial'>" + escapeHtml(description);
-        if (times) {
-            html += "<br/><br/><b>Start: </b> " + times->first + "<br/><b>End Expected: </b>" +
-                    times->second +
-                    "<br/>(All times estimated)</font><br/>"
-                    "<br/><font face='Arial' color='#037ECC'><a href='event:zoom'>Zoom</a></font>";
-        }
-        return html;
-    };
 }
 
 } // namespace kestrin::maplib

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,8 +44,6 @@ public:
 private:
     std::shared_ptr<Poi> buildPoi(const LatLng& position, TrafficPoiConfig& config) const;
     std::shared_ptr<MapIcon> buildIcon(const TrafficPoiConfig& config) const;
-    /// Makes the text of the POI's window.
-    std::function<QString()> contentHtml() const;
 
     OptionalText _id;
     int _type;

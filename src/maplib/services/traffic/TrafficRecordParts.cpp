@@ -11,25 +11,22 @@ int readCode(const XmlElement& record, std::string_view name)
     return record.child(name) ? readLeadingInt(record, name).value_or(0) : -1;
 }
 
-WindowContent windowText(std::function<QString()> html, std::function<double()> width, Poi& poi,
-                         std::optional<int> linkZoom)
+std::shared_ptr<DisplayObject> windowField(const QString& html, double width, Poi* poi,
+                                           std::optional<int> linkZoom)
 {
-    return WindowContent::madeWhenShown(
-        [html = std::move(html), width = std::move(width), opener = WeakRef<Poi>(&poi), linkZoom] {
-            auto field = std::make_shared<TextField>();
-            field->setWordWrap(true);
-            field->setAutoSize(TextField::AutoSize::Left);
-            field->setWidth(width());
-            field->setHtmlText(html());
-            if (Poi* poi = opener.get(); poi && linkZoom) {
-                field->addEventListener(TextEvent::LINK, poi, [poi, zoom = *linkZoom] {
-                    if (TileMap* map = poi->map()) {
-                        map->setCenter(poi->latLng(), zoom);
-                    }
-                });
+    auto field = std::make_shared<TextField>();
+    field->setWordWrap(true);
+    field->setAutoSize(TextField::AutoSize::Left);
+    field->setWidth(width);
+    field->setHtmlText(html);
+    if (poi && linkZoom) {
+        field->addEventListener(TextEvent::LINK, poi, [poi, zoom = *linkZoom] {
+            if (TileMap* map = poi->map()) {
+                map->setCenter(poi->latLng(), zoom);
             }
-            return field;
         });
+    }
+    return field;
 }
 
 } // namespace kestrin::maplib
