@@ -15,6 +15,8 @@ namespace {
 
 constexpr int INFO_WINDOW_DEPTH = 2;
 constexpr int ROLLOVER_WINDOW_DEPTH = 3;
+/// How far beyond the view an icon is made, so that it stands ready when a short drag brings it in.
+constexpr double NEAR_VIEW = 64;
 
 } // namespace
 
@@ -24,6 +26,7 @@ PoiLayer::PoiLayer(TileMap& map)
     setDoubleClickEnabled(true);
     setInfoWindow(std::make_shared<DefaultInfoWindow>(map));
     setRolloverWindow(std::make_shared<DefaultRolloverWindow>(map));
+    map.addEventListener(TileMapEvent::SCROLL_MAP, this, &PoiLayer::onScroll);
 }
 
 PoiLayer::~PoiLayer() = default;
@@ -33,18 +36,16 @@ void PoiLayer::add(const std::shared_ptr<Poi>& poi, PoiDepthType depthType)
     if (!poi || _entryOf.contains(poi.get())) {
         return;
     }
-    const Entry entry{poi, poi->icon(), poi->icon()->shadow()};
-    place(*poi, {});
-    if (entry.shadow) {
-        _shadowLayer->addChild(entry.shadow);
-    }
-    if (depthType == PoiDepthType::SORT_BY_LAT) {
-        const int depth = depthByLatitude(poi->latLng().lat());
-        _entryOf[poi.get()] = _entries.insert(std::next(_entries.begin(), depth), entry);
-        _iconLayer->addChildAt(entry.icon, depth);
+    const auto at = depthType == PoiDepthType::SORT_BY_LAT
+                        ? std::next(_entries.begin(), depthByLatitude(poi->latLng().lat()))
+                        : _entries.end();
+    const auto entry = _entries.insert(at, Entry{poi});
+    _entryOf[poi.get()] = entry;
+    if (poi->hasIcon() || isNearView(*poi)) {
+        place(*poi, {});
+        insertIcon(entry, at == _entries.end() ? _iconLayer->numChildren() : iconIndexOf(entry));
     } else {
-        _entryOf[poi.get()] = _entries.insert(_entries.end(), entry);
-        _iconLayer->addChild(entry.icon);
+        ++_iconless;
     }
 
     useSystemCursorOver(*poi);
@@ -64,7 +65,11 @@ void PoiLayer::remove(Poi& poi, bool fireEvent)
     _entries.erase(found->second);
     _entryOf.erase(found);
 
-    _iconLayer->removeChild(*entry.icon);
+    if (entry.icon) {
+        _iconLayer->removeChild(*entry.icon);
+    } else {
+        --_iconless;
+    }
     if (entry.shadow) {
         _shadowLayer->removeChild(*entry.shadow);
     }
@@ -84,7 +89,12 @@ void PoiLayer::remove(Poi& poi, bool fireEvent)
 
 void PoiLayer::update(Poi& poi)
 {
-    if (const auto found = _entryOf.find(&poi); found != _entryOf.end()) {
+    const auto found = _entryOf.find(&poi);
+    if (found == _entryOf.end() || _showingIcons) {
+        return;
+    }
+    if (poi.hasIcon() || isNearView(poi)) {
+        // Making the icon comes back here through its POI, which then has it.
         place(poi, poi.dragOffset().value_or(QPointF()));
         swapChangedObjects(found->second);
     }
@@ -93,8 +103,11 @@ void PoiLayer::update(Poi& poi)
 void PoiLayer::updateAll()
 {
     for (const Entry& entry : _entries) {
-        place(*entry.poi, entry.poi->dragOffset().value_or(QPointF()));
+        if (entry.icon) {
+            place(*entry.poi, entry.poi->dragOffset().value_or(QPointF()));
+        }
     }
+    showIconsNearView();
     if (const auto leaderLines = _map.leaderLines()) {
         leaderLines->drawAllLines();
     }
@@ -132,18 +145,79 @@ int PoiLayer::depthByLatitude(double latitude) const
     return depth < 0 ? int(_entries.size()) : depth;
 }
 
+int PoiLayer::iconIndexOf(Entries::const_iterator entry) const
+{
+    if (_iconless == 0) {
+        return int(std::distance(_entries.cbegin(), entry));
+    }
+    return int(std::count_if(_entries.cbegin(), entry, [](const Entry& before) { return before.icon; }));
+}
+
+void PoiLayer::insertIcon(Entries::iterator entry, int index)
+{
+    entry->icon = entry->poi->icon();
+    entry->shadow = entry->icon->shadow();
+    _iconLayer->addChildAt(entry->icon, index);
+    if (entry->shadow) {
+        _shadowLayer->addChild(entry->shadow);
+    }
+}
+
 void PoiLayer::place(const Poi& poi, QPointF displacement) const
 {
     MapIcon& icon = *poi.icon();
     icon.moveTo(_map.llToPixWithDragOffset(poi.latLng()) + icon.anchorOffset() - displacement);
 }
 
+bool PoiLayer::isNearView(const Poi& poi) const
+{
+    const QRectF near =
+        QRectF(0, 0, _map.width(), _map.height()).adjusted(-NEAR_VIEW, -NEAR_VIEW, NEAR_VIEW, NEAR_VIEW);
+    return near.contains(_map.llToPix(poi.latLng()));
+}
+
+void PoiLayer::showIconsNearView()
+{
+    _lookedAt = _map.dragOffset();
+    if (_iconless == 0) {
+        return;
+    }
+    int index = 0;
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        if (!entry->icon && (entry->poi->hasIcon() || isNearView(*entry->poi))) {
+            // The POI would ask to be placed as it makes its icon; it is placed here, at its index.
+            _showingIcons = true;
+            entry->poi->icon();
+            _showingIcons = false;
+            place(*entry->poi, entry->poi->dragOffset().value_or(QPointF()));
+            insertIcon(entry, index);
+            if (entry->shadow) {
+                entry->shadow->setVisible(entry->poi->isVisible());
+            }
+            --_iconless;
+        }
+        index += entry->icon ? 1 : 0;
+    }
+}
+
+void PoiLayer::onScroll()
+{
+    const QPointF moved = _map.dragOffset() - _lookedAt;
+    if (_iconless > 0 && std::max(std::abs(moved.x()), std::abs(moved.y())) >= NEAR_VIEW / 2) {
+        showIconsNearView();
+    }
+}
+
 void PoiLayer::swapChangedObjects(Entries::iterator entry)
 {
     const auto icon = entry->poi->icon();
     if (icon != entry->icon) {
-        _iconLayer->removeChild(*std::exchange(entry->icon, icon));
-        _iconLayer->addChildAt(icon, int(std::distance(_entries.begin(), entry)));
+        if (const auto former = std::exchange(entry->icon, icon)) {
+            _iconLayer->removeChild(*former);
+        } else {
+            --_iconless;
+        }
+        _iconLayer->addChildAt(icon, iconIndexOf(entry));
     }
     if (icon->shadow() == entry->shadow) {
         return;

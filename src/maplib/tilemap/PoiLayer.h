@@ -63,7 +63,8 @@ public:
     void restoreInfoWindow();
 
 private:
-    /// A POI with the objects that stand for it in the layers.
+    /// A POI with the objects that stand for it in the layers. A POI that makes its icon when first needed
+    /// has none here while it lies off the view.
     struct Entry {
         std::shared_ptr<Poi> poi;
         std::shared_ptr<MapIcon> icon;
@@ -72,7 +73,14 @@ private:
     using Entries = std::list<Entry>;
 
     int depthByLatitude(double latitude) const;
+    /// The place among the icons of the layer that the entry's icon takes.
+    int iconIndexOf(Entries::const_iterator entry) const;
+    void insertIcon(Entries::iterator entry, int index);
     void place(const Poi& poi, QPointF displacement) const;
+    bool isNearView(const Poi& poi) const;
+    /// Makes and places the icons of the POIs that have come near the view.
+    void showIconsNearView();
+    void onScroll();
     void swapChangedObjects(Entries::iterator entry);
     void useSystemCursorOver(EventDispatcher& source);
     // Methods rather than closures, since every POI holds these listeners and a method needs no storage.
@@ -90,6 +98,10 @@ private:
     std::shared_ptr<DisplayContainer> _iconLayer;
     Entries _entries;
     std::unordered_map<const Poi*, Entries::iterator> _entryOf;
+    /// The entries without an icon, and the drag offset at which they were last looked at.
+    int _iconless = 0;
+    QPointF _lookedAt;
+    bool _showingIcons = false;
 
     std::shared_ptr<InfoWindow> _infoWindow;
     std::shared_ptr<RolloverWindow> _rolloverWindow;

@@ -120,7 +120,7 @@ const std::shared_ptr<Poi>& TrafficIncident::poi(TrafficPoiConfig* config)
 
 std::shared_ptr<Poi> TrafficIncident::buildPoi(const LatLng& position, TrafficPoiConfig& config) const
 {
-    auto poi = std::make_shared<Poi>(position, buildIcon(config));
+    auto poi = buildIconOf(position, config);
     if (Config::IS_MOBILE) {
         config.maxInfoWindowWidth = MOBILE_WINDOW_WIDTH;
         poi->setMaxInfoWindowWidth(MOBILE_WINDOW_WIDTH - MOBILE_CLOSE_BUTTON_WIDTH);
@@ -138,15 +138,19 @@ std::shared_ptr<Poi> TrafficIncident::buildPoi(const LatLng& position, TrafficPo
     return poi;
 }
 
-std::shared_ptr<MapIcon> TrafficIncident::buildIcon(const TrafficPoiConfig& config) const
+std::shared_ptr<Poi> TrafficIncident::buildIconOf(const LatLng& position,
+                                                  const TrafficPoiConfig& config) const
 {
     const auto& icons = _type == TYPE_CONSTRUCTION ? config.constructionIcons : config.incidentIcons;
     if (const auto configured = entryAt(icons, _severity)) {
-        return configured->clone();
+        return std::make_shared<Poi>(position, configured->clone());
     }
-    auto icon = std::make_shared<ImageMapIcon>();
-    icon->setImageURL(_iconURL.value_or(""), ICON_SIZE, ICON_SIZE);
-    return icon;
+    // The service's picture is asked for when the POI first comes near the view.
+    return std::make_shared<Poi>(position, Poi::IconMaker([url = _iconURL.value_or("")] {
+                                     auto icon = std::make_shared<ImageMapIcon>();
+                                     icon->setImageURL(url, ICON_SIZE, ICON_SIZE);
+                                     return icon;
+                                 }));
 }
 
 } // namespace kestrin::maplib

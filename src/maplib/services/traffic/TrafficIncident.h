@@ -43,7 +43,8 @@ public:
 
 private:
     std::shared_ptr<Poi> buildPoi(const LatLng& position, TrafficPoiConfig& config) const;
-    std::shared_ptr<MapIcon> buildIcon(const TrafficPoiConfig& config) const;
+    /// A POI with the icon that the configuration has for the incident's kind, else the service's picture.
+    std::shared_ptr<Poi> buildIconOf(const LatLng& position, const TrafficPoiConfig& config) const;
 
     OptionalText _id;
     int _type;

@@ -57,8 +57,12 @@ const std::shared_ptr<Poi>& TrafficMarket::poi(const MapIcon* icon)
 
 std::shared_ptr<Poi> TrafficMarket::buildPoi(const LatLng& position, const MapIcon* icon) const
 {
-    auto poi = std::make_shared<Poi>(
-        position, icon ? icon->clone() : std::make_shared<TrafficMarketIcon>(TRAFFIC_LIGHT_WIDTH));
+    // The traffic light is drawn only for a market that comes near the view.
+    auto poi =
+        icon ? std::make_shared<Poi>(position, icon->clone())
+             : std::make_shared<Poi>(position, Poi::IconMaker([] {
+                                         return std::make_shared<TrafficMarketIcon>(TRAFFIC_LIGHT_WIDTH);
+                                     }));
     const QString place = escapeHtml(_city.value_or("") + ", " + _state.value_or(""));
     if (!Config::IS_MOBILE) {
         const QString heading =

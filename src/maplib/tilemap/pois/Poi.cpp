@@ -17,9 +17,15 @@ Poi::Poi(const LatLng& position, std::shared_ptr<MapIcon> icon)
       _minZoomLevel(Config::MIN_MAP_ZOOM_LEVEL),
       _maxZoomLevel(Config::MAX_MAP_ZOOM_LEVEL)
 {
-    replaceIcon(_icons.main, icon ? std::move(icon) : std::make_shared<PinMapIcon>());
-    _icons.main->setLabelVisible(false);
-    _icons.main->setDoubleClickEnabled(true);
+    adoptMainIcon(std::move(icon));
+}
+
+Poi::Poi(const LatLng& position, IconMaker makeIcon)
+    : _latLng(position.lat(), position.lng()),
+      _minZoomLevel(Config::MIN_MAP_ZOOM_LEVEL),
+      _maxZoomLevel(Config::MAX_MAP_ZOOM_LEVEL)
+{
+    _icons.makeMain = std::move(makeIcon);
 }
 
 void Poi::draw()
@@ -54,8 +60,11 @@ void Poi::setIcon(std::shared_ptr<MapIcon> icon)
     if (!icon) {
         throw Error("A Poi needs an icon");
     }
-    const bool labelShown = isLabelVisible();
-    if (const auto text = label()) {
+    // An icon that was never made has no label to hand on.
+    const bool made = hasIcon();
+    _icons.makeMain = nullptr;
+    const bool labelShown = made && isLabelVisible();
+    if (const auto text = made ? label() : std::nullopt) {
         icon->setLabel(*text);
     }
     icon->setLabelVisible(labelShown);
@@ -70,6 +79,30 @@ void Poi::setAltIcon(std::shared_ptr<MapIcon> icon)
 void Poi::setDeclutterIcon(std::shared_ptr<MapIcon> icon)
 {
     replaceIcon(_icons.declutter, std::move(icon));
+}
+
+const PoiIcons& Poi::made() const
+{
+    if (!_icons.main && _icons.makeMain) {
+        // Only the icon is made here; the POI is no different from one that was given it.
+        auto& self = const_cast<Poi&>(*this);
+        self.adoptMainIcon(std::exchange(self._icons.makeMain, nullptr)());
+    }
+    return _icons;
+}
+
+void Poi::adoptMainIcon(std::shared_ptr<MapIcon> icon)
+{
+    if (!icon) {
+        icon = std::make_shared<PinMapIcon>();
+    }
+    icon->setLabelVisible(false);
+    icon->setDoubleClickEnabled(true);
+    icon->setVisible(_icons.mainVisible);
+    if (const auto& shadow = icon->shadow()) {
+        shadow->setVisible(_icons.mainVisible);
+    }
+    replaceIcon(_icons.main, std::move(icon));
 }
 
 void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon)
@@ -98,7 +131,7 @@ void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> i
 void Poi::setAltStateFlag(bool state)
 {
     if (std::exchange(_icons.alternateState, state) != state && _icons.alternate) {
-        _icons.lendLabelTo(*_icons.alternate);
+        made().lendLabelTo(*_icons.alternate);
         _icons.alternate->setVisible(isVisible());
         draw();
     }
@@ -126,22 +159,22 @@ void Poi::setY(int y)
 
 std::optional<QString> Poi::label() const
 {
-    return _icons.main->label();
+    return made().main->label();
 }
 
 void Poi::setLabel(const QString& text, const std::optional<TextFormat>& format)
 {
-    _icons.main->setLabel(text, format);
+    made().main->setLabel(text, format);
 }
 
 TextFormat Poi::labelFormat() const
 {
-    return _icons.main->labelFormat();
+    return made().main->labelFormat();
 }
 
 bool Poi::isLabelVisible() const
 {
-    return _icons.main->isLabelVisible();
+    return made().main->isLabelVisible();
 }
 
 // Visibility
@@ -149,7 +182,8 @@ bool Poi::isLabelVisible() const
 void Poi::setVisible(bool visible)
 {
     _icons.setAllVisible(visible);
-    if (const auto& shadow = icon()->shadow()) {
+    const auto& shown = _icons.current();
+    if (const auto shadow = shown ? shown->shadow() : nullptr) {
         shadow->setVisible(visible);
     }
     if (_icons.declutterState) {
@@ -161,7 +195,8 @@ void Poi::setVisible(bool visible)
 
 bool Poi::isIconVisible() const
 {
-    return icon()->isVisible();
+    const auto& shown = _icons.current();
+    return shown ? shown->isVisible() : _icons.mainVisible;
 }
 
 void Poi::setMinZoomLevel(int level)
@@ -279,7 +314,7 @@ void Poi::setDeclutterStateFlag(bool state)
         return;
     }
     if (_icons.declutter) {
-        _icons.lendLabelTo(*_icons.declutter);
+        made().lendLabelTo(*_icons.declutter);
         _icons.declutter->setVisible(isVisible());
     }
     draw();

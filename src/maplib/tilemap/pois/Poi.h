@@ -16,8 +16,12 @@ namespace kestrin::maplib {
 /// collaborators.
 class Poi : public EventDispatcher, public IShape {
 public:
+    using IconMaker = PoiIcons::IconMaker;
+
     /// Without an icon it shows a pin.
     explicit Poi(const LatLng& position, std::shared_ptr<MapIcon> icon = nullptr);
+    /// Calls the maker when its icon is first needed, which for a POI that stays off the view may be never.
+    Poi(const LatLng& position, IconMaker makeIcon);
 
     EventDispatcher& dispatcher() override { return *this; }
     void draw() override;
@@ -33,13 +37,15 @@ public:
     // Icons
 
     /// The icon that shows now.
-    const std::shared_ptr<MapIcon>& icon() const { return _icons.current(); }
+    const std::shared_ptr<MapIcon>& icon() const { return made().current(); }
+    /// False while the main icon is still to be made.
+    bool hasIcon() const { return _icons.main != nullptr; }
     /// Replaces the main icon, which hands on its label. Raises for null.
     void setIcon(std::shared_ptr<MapIcon> icon);
     /// The main icon when there is no alternate one.
     const std::shared_ptr<MapIcon>& altIcon() const
     {
-        return _icons.alternate ? _icons.alternate : _icons.main;
+        return _icons.alternate ? _icons.alternate : made().main;
     }
     void setAltIcon(std::shared_ptr<MapIcon> icon);
     bool altStateFlag() const { return _icons.alternateState; }
@@ -57,7 +63,7 @@ public:
     TextFormat labelFormat() const;
     bool isLabelVisible() const;
     bool labelVisible() const { return isLabelVisible(); }
-    void setLabelVisible(bool visible) { _icons.setLabelVisible(visible); }
+    void setLabelVisible(bool visible) { made().setLabelVisible(visible); }
 
     // Visibility
 
@@ -200,6 +206,9 @@ public:
 
 private:
     void applyZoomWindow() { setVisible(inZoomWindow()); }
+    /// The icons, with the main one made.
+    const PoiIcons& made() const;
+    void adoptMainIcon(std::shared_ptr<MapIcon> icon);
     /// Made when first needed, as most POIs never stand aside nor are dragged.
     PoiDeclutter& declutter() const;
     PoiDrag& drag();

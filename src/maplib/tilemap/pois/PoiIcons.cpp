@@ -22,11 +22,13 @@ bool PoiIcons::holds(const MapIcon& icon) const
 
 bool PoiIcons::allVisible() const
 {
-    return std::ranges::all_of(all(), [](const MapIcon* icon) { return !icon || icon->isVisible(); });
+    return (main || mainVisible) &&
+           std::ranges::all_of(all(), [](const MapIcon* icon) { return !icon || icon->isVisible(); });
 }
 
-void PoiIcons::setAllVisible(bool visible) const
+void PoiIcons::setAllVisible(bool visible)
 {
+    mainVisible = visible;
     for (MapIcon* icon : all()) {
         if (icon) {
             icon->setVisible(visible);
@@ -55,7 +57,7 @@ void PoiIcons::raise()
 {
     lower();
     const auto& icon = current();
-    if (DisplayContainer* layer = icon->parent()) {
+    if (DisplayContainer* layer = icon ? icon->parent() : nullptr) {
         _raised = icon;
         _depthBeforeRaise = layer->childIndex(*icon);
         layer->setChildIndex(*icon, layer->numChildren() - 1);

@@ -89,6 +89,29 @@ TEST_F(TrafficLayer, IncidentsPassTheTypeFilterAndRenewingThemClosesTheWindow)
     EXPECT_EQ(shownPois(), 1U);
 }
 
+TEST_F(TrafficLayer, AnIncidentOffTheViewAsksForItsPictureOnlyWhenTheMapBringsItNear)
+{
+    const LatLng east = map->pixToLL({650, 150});
+    traffic->addIncidents();
+    http.last("/incidents?")
+        .respond(trafficAnswer(
+            "<Incidents>" + trafficRecord("<type>4</type><iconURL>http://maps.test/near.png</iconURL>") +
+            QString(
+                "<record><lat>%1</lat><lng>%2</lng><type>4</type><iconURL>http://maps.test/far.png</iconURL>"
+                "</record></Incidents>")
+                .arg(east.lat())
+                .arg(east.lng())));
+    EXPECT_EQ(http.sent("near.png").size(), 1U);
+    EXPECT_TRUE(http.sent("far.png").empty());
+    EXPECT_EQ(shownPois(), 2U);
+
+    map->scrollMap(-330, 0);
+    EXPECT_EQ(http.sent("far.png").size(), 1U);
+    http.last("far.png").respondWithImage(solidImage({29, 29}, Qt::red));
+    EXPECT_EQ(shownPois(), 2U);
+    EXPECT_EQ(driver.colorAt({320, 145}), 0xFF0000U);
+}
+
 TEST_F(TrafficLayer, OnlyTheLatestIncidentsAnswerReachesTheMap)
 {
     traffic->addIncidents();

@@ -57,6 +57,49 @@ TEST_F(Pois, SortedByLatitudeRunFromNorthToSouth)
     EXPECT_EQ(icons().childIndex(*pois[5]->icon()), 2);
 }
 
+TEST_F(Pois, AnIconMadeWhenFirstNeededWaitsOffTheViewAndThenTakesItsPlaceAmongTheOthers)
+{
+    std::vector<QRgb> made;
+    const auto waiting = [&](QPointF pixel, QRgb color) {
+        auto poi =
+            std::make_shared<Poi>(map->pixToLL(pixel + QPointF(0.5, 0.5)), Poi::IconMaker([&made, color] {
+                                      made.push_back(color);
+                                      return squareIcon(color);
+                                  }));
+        map->addShape(poi);
+        return poi;
+    };
+    loadTiles();
+    const auto first = addPoi({110, 150});
+    const auto east = waiting({700, 150}, 0x0000CC);
+    const auto hidden = waiting({650, 100}, 0x00CC00);
+    hidden->setMaxZoomLevel(9);
+    const auto dropped = waiting({-500, 150}, 0x333333);
+    const auto last = addPoi({100, 150});
+    const auto near = waiting({300, 200}, 0xCCCC00);
+    EXPECT_EQ(made, std::vector<QRgb>{0xCCCC00});
+    EXPECT_FALSE(east->hasIcon() || hidden->hasIcon());
+    map->removeShape(dropped);
+
+    // The icons that come near stand between the POIs added before and after them, as if made at once.
+    map->scrollMap(-320, 0);
+    loadTiles();
+    EXPECT_EQ(made, (std::vector<QRgb>{0xCCCC00, 0x0000CC, 0x00CC00}));
+    EXPECT_EQ(shownAt(*east), QPointF(380, 150));
+    EXPECT_EQ(driver.colorAt({380, 150}), 0x0000CCU);
+    EXPECT_EQ(driver.colorAt({330, 100}), TILE_COLOR);
+    EXPECT_FALSE(hidden->icon()->isVisible() || hidden->icon()->shadow()->isVisible());
+    EXPECT_EQ(icons().childIndex(*east->icon()), icons().childIndex(*first->icon()) + 1);
+    EXPECT_EQ(icons().childIndex(*hidden->icon()), icons().childIndex(*last->icon()) - 1);
+
+    // Asking for the icon of one that is far off makes it, and puts it where it belongs.
+    const auto far = waiting({2000, 900}, 0xCC00CC);
+    EXPECT_TRUE(isPlaced(*far));
+    EXPECT_EQ(shownAt(*far), map->llToPix(far->latLng()));
+    map->setZoomLevel(12);
+    EXPECT_EQ(made.size(), 4U) << "The removed one is never made";
+}
+
 TEST_F(Pois, AReplacingIconTakesOverDepthLabelAndClicks)
 {
     const auto poi = addPoi();
