@@ -91,6 +91,14 @@ const PoiIcons& Poi::made() const
     return _icons;
 }
 
+PoiWindowSettings& Poi::ownSettings()
+{
+    if (_settings.use_count() > 1) {
+        _settings = std::make_shared<PoiWindowSettings>(*_settings);
+    }
+    return *_settings;
+}
+
 void Poi::adoptMainIcon(std::shared_ptr<MapIcon> icon)
 {
     if (!icon) {

@@ -104,35 +104,41 @@ public:
     /// Takes effect when the POI first opens a default window.
     void setInfoWindowTextFormat(const TextFormat& format)
     {
-        _settings.infoFormat = std::make_shared<const TextFormat>(format);
+        ownSettings().infoFormat = std::make_shared<const TextFormat>(format);
     }
     /// 0 stands for the default.
-    double maxInfoWindowWidth() const { return _settings.maxWidth; }
-    void setMaxInfoWindowWidth(double width) { _settings.maxWidth = width; }
-    QRgb infoWindowTitleBackgroundColor() const { return _settings.titleBackgroundColor; }
-    void setInfoWindowTitleBackgroundColor(QRgb color) { _settings.titleBackgroundColor = color; }
-    QRgb infoWindowBackgroundColor() const { return _settings.backgroundColor; }
-    void setInfoWindowBackgroundColor(QRgb color) { _settings.backgroundColor = color; }
+    double maxInfoWindowWidth() const { return _maxInfoWindowWidth; }
+    void setMaxInfoWindowWidth(double width) { _maxInfoWindowWidth = width; }
+    QRgb infoWindowTitleBackgroundColor() const { return _settings->titleBackgroundColor; }
+    void setInfoWindowTitleBackgroundColor(QRgb color) { ownSettings().titleBackgroundColor = color; }
+    QRgb infoWindowBackgroundColor() const { return _settings->backgroundColor; }
+    void setInfoWindowBackgroundColor(QRgb color) { ownSettings().backgroundColor = color; }
 
     /// Only a default window has a button to give or take.
     std::shared_ptr<CloseButton> infoWindowCloseButton() const;
     void setInfoWindowCloseButton(std::shared_ptr<CloseButton> button);
-    int infoWindowCloseButtonRadius() const { return _settings.closeButton.radius; }
-    void setInfoWindowCloseButtonRadius(int radius) { _settings.closeButton.radius = radius; }
-    double infoWindowCloseButtonAlpha() const { return _settings.closeButton.alpha; }
-    void setInfoWindowCloseButtonAlpha(double alpha) { _settings.closeButton.alpha = alpha; }
-    QRgb infoWindowCloseButtonSymbolColor() const { return _settings.closeButton.normal.symbol; }
-    void setInfoWindowCloseButtonSymbolColor(QRgb color) { _settings.closeButton.normal.symbol = color; }
-    QRgb infoWindowCloseButtonBaseColor() const { return _settings.closeButton.normal.base; }
-    void setInfoWindowCloseButtonBaseColor(QRgb color) { _settings.closeButton.normal.base = color; }
-    QRgb infoWindowCloseButtonBorderColor() const { return _settings.closeButton.normal.border; }
-    void setInfoWindowCloseButtonBorderColor(QRgb color) { _settings.closeButton.normal.border = color; }
-    QRgb infoWindowCloseButtonHoverSymbolColor() const { return _settings.closeButton.hover.symbol; }
-    void setInfoWindowCloseButtonHoverSymbolColor(QRgb color) { _settings.closeButton.hover.symbol = color; }
-    QRgb infoWindowCloseButtonHoverBaseColor() const { return _settings.closeButton.hover.base; }
-    void setInfoWindowCloseButtonHoverBaseColor(QRgb color) { _settings.closeButton.hover.base = color; }
-    QRgb infoWindowCloseButtonHoverBorderColor() const { return _settings.closeButton.hover.border; }
-    void setInfoWindowCloseButtonHoverBorderColor(QRgb color) { _settings.closeButton.hover.border = color; }
+    int infoWindowCloseButtonRadius() const { return _settings->closeButton.radius; }
+    void setInfoWindowCloseButtonRadius(int radius) { ownSettings().closeButton.radius = radius; }
+    double infoWindowCloseButtonAlpha() const { return _settings->closeButton.alpha; }
+    void setInfoWindowCloseButtonAlpha(double alpha) { ownSettings().closeButton.alpha = alpha; }
+    QRgb infoWindowCloseButtonSymbolColor() const { return _settings->closeButton.normal.symbol; }
+    void setInfoWindowCloseButtonSymbolColor(QRgb color) { ownSettings().closeButton.normal.symbol = color; }
+    QRgb infoWindowCloseButtonBaseColor() const { return _settings->closeButton.normal.base; }
+    void setInfoWindowCloseButtonBaseColor(QRgb color) { ownSettings().closeButton.normal.base = color; }
+    QRgb infoWindowCloseButtonBorderColor() const { return _settings->closeButton.normal.border; }
+    void setInfoWindowCloseButtonBorderColor(QRgb color) { ownSettings().closeButton.normal.border = color; }
+    QRgb infoWindowCloseButtonHoverSymbolColor() const { return _settings->closeButton.hover.symbol; }
+    void setInfoWindowCloseButtonHoverSymbolColor(QRgb color)
+    {
+        ownSettings().closeButton.hover.symbol = color;
+    }
+    QRgb infoWindowCloseButtonHoverBaseColor() const { return _settings->closeButton.hover.base; }
+    void setInfoWindowCloseButtonHoverBaseColor(QRgb color) { ownSettings().closeButton.hover.base = color; }
+    QRgb infoWindowCloseButtonHoverBorderColor() const { return _settings->closeButton.hover.border; }
+    void setInfoWindowCloseButtonHoverBorderColor(QRgb color)
+    {
+        ownSettings().closeButton.hover.border = color;
+    }
 
     // The rollover window
 
@@ -141,12 +147,12 @@ public:
     bool isRolloverShowable() const { return _windows.isRolloverShowable(); }
     const WindowContent& rolloverContent() const { return _texts.rollover(); }
     void setRolloverContent(WindowContent content) { _texts.setRollover(std::move(content)); }
-    bool isRolloverEnabled() const { return _settings.rolloverEnabled; }
+    bool isRolloverEnabled() const { return _settings->rolloverEnabled; }
     bool rolloverEnable() const { return isRolloverEnabled(); }
-    void setRolloverEnabled(bool enabled) { _settings.rolloverEnabled = enabled; }
+    void setRolloverEnabled(bool enabled) { ownSettings().rolloverEnabled = enabled; }
     /// The milliseconds that the window lingers after the pointer has left; below 50 it does not.
-    int rolloverTimeout() const { return _settings.rolloverTimeout; }
-    void setRolloverTimeout(int timeout) { _settings.rolloverTimeout = timeout; }
+    int rolloverTimeout() const { return _settings->rolloverTimeout; }
+    void setRolloverTimeout(int timeout) { ownSettings().rolloverTimeout = timeout; }
 
     /// Null until the POI first shows the map's window.
     const std::shared_ptr<RolloverWindow>& rolloverWindow() const { return _windows.rolloverWindow(); }
@@ -157,7 +163,7 @@ public:
     /// Takes effect when the POI first shows a default window.
     void setRollOverWindowTextFormat(const TextFormat& format)
     {
-        _settings.rolloverFormat = std::make_shared<const TextFormat>(format);
+        ownSettings().rolloverFormat = std::make_shared<const TextFormat>(format);
     }
 
     // Dragging and decluttering
@@ -209,6 +215,7 @@ private:
     /// The icons, with the main one made.
     const PoiIcons& made() const;
     void adoptMainIcon(std::shared_ptr<MapIcon> icon);
+    PoiWindowSettings& ownSettings();
     /// Made when first needed, as most POIs never stand aside nor are dragged.
     PoiDeclutter& declutter() const;
     PoiDrag& drag();
@@ -233,8 +240,10 @@ private:
 
     PoiIcons _icons;
     PoiTexts _texts;
-    PoiWindowSettings _settings;
+    /// The defaults of its kind of device, shared with other POIs until one is changed.
+    std::shared_ptr<PoiWindowSettings> _settings = PoiWindowSettings::defaults();
     PoiWindows _windows{*this, _texts, _settings};
+    double _maxInfoWindowWidth = _settings->maxWidth;
     mutable std::unique_ptr<PoiDeclutter> _declutter;
     std::unique_ptr<PoiDrag> _drag;
 };

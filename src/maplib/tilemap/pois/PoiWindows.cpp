@@ -40,7 +40,20 @@ PoiWindowSettings::PoiWindowSettings() : maxWidth(defaultWidth())
     closeButton.radius = Config::IS_MOBILE ? CloseButtonStyle::MOBILE_RADIUS : DESKTOP_BUTTON_RADIUS;
 }
 
-PoiWindows::PoiWindows(Poi& poi, const PoiTexts& texts, const PoiWindowSettings& settings)
+const std::shared_ptr<PoiWindowSettings>& PoiWindowSettings::defaults()
+{
+    const auto made = [](double width, int radius) {
+        auto settings = std::make_shared<PoiWindowSettings>();
+        settings->maxWidth = width;
+        settings->closeButton.radius = radius;
+        return settings;
+    };
+    static const auto mobile = made(MOBILE_WIDTH, CloseButtonStyle::MOBILE_RADIUS);
+    static const auto desktop = made(DESKTOP_WIDTH, DESKTOP_BUTTON_RADIUS);
+    return Config::IS_MOBILE ? mobile : desktop;
+}
+
+PoiWindows::PoiWindows(Poi& poi, const PoiTexts& texts, const std::shared_ptr<PoiWindowSettings>& settings)
     : _poi(poi), _texts(texts), _settings(settings)
 {
 }
@@ -58,10 +71,11 @@ void PoiWindows::showInfo()
 
     const auto window = _infoWindow;
     const MapIcon& icon = *_poi.icon();
-    window->setTitleBackgroundColor(_settings.titleBackgroundColor);
-    window->setContentBackgroundColor(_settings.backgroundColor);
-    window->closeButton()->setStyle(_settings.closeButton);
-    window->setMaxWidth(_settings.maxWidth == 0 ? defaultWidth() : _settings.maxWidth);
+    window->setTitleBackgroundColor(_settings->titleBackgroundColor);
+    window->setContentBackgroundColor(_settings->backgroundColor);
+    window->closeButton()->setStyle(_settings->closeButton);
+    const double width = _poi.maxInfoWindowWidth();
+    window->setMaxWidth(width == 0 ? defaultWidth() : width);
     window->modify(centerOf(icon), _texts.title().value_or(QString()), _texts.info(), icon.infoWindowAnchor(),
                    icon.getHeight());
     window->setOpenerAndShow(&_poi);
@@ -88,7 +102,7 @@ bool PoiWindows::isShowingInfo() const
 
 bool PoiWindows::isRolloverShowable() const
 {
-    return _settings.rolloverEnabled && _poi.map() && _poi.map()->rolloversEnabled() && _rolloverWindow &&
+    return _settings->rolloverEnabled && _poi.map() && _poi.map()->rolloversEnabled() && _rolloverWindow &&
            !isShowingInfo();
 }
 
@@ -128,14 +142,14 @@ void PoiWindows::pointerLeft()
     if (!isRolloverShowable() || isUnderPointer(*_rolloverWindow)) {
         return;
     }
-    if (_settings.rolloverTimeout < SHORTEST_ROLLOVER_TIMEOUT) {
+    if (_settings->rolloverTimeout < SHORTEST_ROLLOVER_TIMEOUT) {
         hideRollover();
     } else {
         if (!_hideTimer) {
             _hideTimer = std::make_unique<Timer>(
                 &_poi, 0, [this] { hideRolloverIfAbandoned(); }, 1);
         }
-        _hideTimer->setDelay(_settings.rolloverTimeout);
+        _hideTimer->setDelay(_settings->rolloverTimeout);
         _hideTimer->restart();
     }
 }
@@ -157,8 +171,8 @@ void PoiWindows::borrowInfoWindow()
     }
     _infoWindow = _poi.map()->infoWindow();
     auto* window = dynamic_cast<DefaultInfoWindow*>(_infoWindow.get());
-    if (window && _settings.infoFormat) {
-        window->setContentTextFormat(*_settings.infoFormat);
+    if (window && _settings->infoFormat) {
+        window->setContentTextFormat(*_settings->infoFormat);
     }
 }
 
@@ -169,8 +183,8 @@ void PoiWindows::borrowRolloverWindow()
     }
     _rolloverWindow = _poi.map()->rolloverWindow();
     auto* window = dynamic_cast<DefaultRolloverWindow*>(_rolloverWindow.get());
-    if (window && _settings.rolloverFormat) {
-        window->setTextFormat(*_settings.rolloverFormat);
+    if (window && _settings->rolloverFormat) {
+        window->setTextFormat(*_settings->rolloverFormat);
     }
 }
 

@@ -17,9 +17,12 @@ class RolloverWindow;
 /// How a POI wants the map's windows to look and behave.
 struct PoiWindowSettings {
     PoiWindowSettings();
+    /// One default for each kind of device, to be copied before it is changed.
+    static const std::shared_ptr<PoiWindowSettings>& defaults();
 
     QRgb titleBackgroundColor = 0xFFFFFF;
     QRgb backgroundColor = 0xFFFFFF;
+    /// A POI's own width starts from this one, as most POIs change no more than the width.
     double maxWidth;
     CloseButtonStyle closeButton;
     // Few points of interest have formats of their own, so the many others hold only null.
@@ -32,7 +35,7 @@ struct PoiWindowSettings {
 /// Opens and closes, for one POI, the two windows that it borrows from its map.
 class PoiWindows {
 public:
-    PoiWindows(Poi& poi, const PoiTexts& texts, const PoiWindowSettings& settings);
+    PoiWindows(Poi& poi, const PoiTexts& texts, const std::shared_ptr<PoiWindowSettings>& settings);
 
     const std::shared_ptr<InfoWindow>& infoWindow() const { return _infoWindow; }
     void setInfoWindow(std::shared_ptr<InfoWindow> window) { _infoWindow = std::move(window); }
@@ -62,7 +65,7 @@ private:
 
     Poi& _poi;
     const PoiTexts& _texts;
-    const PoiWindowSettings& _settings;
+    const std::shared_ptr<PoiWindowSettings>& _settings;
     std::shared_ptr<InfoWindow> _infoWindow;
     std::shared_ptr<RolloverWindow> _rolloverWindow;
     /// Made at the first delayed hide.
