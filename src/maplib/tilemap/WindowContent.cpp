@@ -5,30 +5,41 @@ namespace kestrin::maplib {
 WindowContent WindowContent::madeWhenShown(Maker make)
 {
     WindowContent content;
-    content._object = std::make_shared<Made>(Made{std::move(make), nullptr});
+    content._content = std::make_shared<Made>(Made{std::move(make), nullptr});
     return content;
 }
 
 const std::shared_ptr<DisplayObject>& WindowContent::object() const
 {
     static const std::shared_ptr<DisplayObject> NONE;
-    if (!_object) {
+    const auto* made = std::get_if<std::shared_ptr<Made>>(&_content);
+    if (!made) {
         return NONE;
     }
-    if (_object->make) {
-        _object->object = std::exchange(_object->make, nullptr)();
+    Made& object = **made;
+    if (object.make) {
+        object.object = std::exchange(object.make, nullptr)();
     }
-    return _object->object;
+    return object.object;
 }
 
 bool WindowContent::operator==(const WindowContent& other) const
 {
+    if (_content.index() != other._content.index()) {
+        return false;
+    }
+    if (const auto* text = std::get_if<QString>(&_content)) {
+        return *text == std::get<QString>(other._content);
+    }
+    const auto* mine = std::get_if<std::shared_ptr<Made>>(&_content);
+    if (!mine) {
+        return true;
+    }
+    const auto& theirs = std::get<std::shared_ptr<Made>>(other._content);
     const auto madeObject = [](const std::shared_ptr<Made>& made) {
-        return made && !made->make ? made->object : nullptr;
+        return !made->make ? made->object : nullptr;
     };
-    return _text == other._text &&
-           (_object == other._object ||
-            (madeObject(_object) && madeObject(_object) == madeObject(other._object)));
+    return *mine == theirs || (madeObject(*mine) && madeObject(*mine) == madeObject(theirs));
 }
 
 } // namespace kestrin::maplib

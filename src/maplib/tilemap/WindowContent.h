@@ -7,7 +7,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <variant>
 
 namespace kestrin::maplib {
 
@@ -17,26 +17,33 @@ public:
     using Maker = std::function<std::shared_ptr<DisplayObject>()>;
 
     WindowContent() = default;
-    WindowContent(QString text) : _text(std::move(text)) {}
-    WindowContent(const char* text) : _text(text) {}
+    WindowContent(QString text) : _content(std::move(text)) {}
+    WindowContent(const char* text) : _content(QString(text)) {}
     template <std::derived_from<DisplayObject> Object>
     WindowContent(std::shared_ptr<Object> object)
-        : _object(std::make_shared<Made>(Made{{}, std::move(object)}))
+        : _content(std::make_shared<Made>(Made{{}, std::move(object)}))
     {
     }
     /// A display object that is made when it is first asked for, as its window opens, and then kept: many
     /// points of interest cost no window text until one is opened. Copies share it.
     static WindowContent madeWhenShown(Maker make);
 
-    bool isText() const { return _text.has_value(); }
+    bool isText() const { return std::holds_alternative<QString>(_content); }
     /// Empty unless the content is a text.
-    QString text() const { return _text.value_or(QString()); }
+    QString text() const
+    {
+        const auto* text = std::get_if<QString>(&_content);
+        return text ? *text : QString();
+    }
     /// Null unless the content is a display object.
     const std::shared_ptr<DisplayObject>& object() const;
 
     /// An empty text is set, but it is not present.
-    bool isSet() const { return _object || _text; }
-    bool isPresent() const { return _object || !text().isEmpty(); }
+    bool isSet() const { return !std::holds_alternative<std::monostate>(_content); }
+    bool isPresent() const
+    {
+        return std::holds_alternative<std::shared_ptr<Made>>(_content) || !text().isEmpty();
+    }
 
     /// Contents that are made when shown are equal only to their copies, so that comparing makes nothing.
     bool operator==(const WindowContent& other) const;
@@ -47,8 +54,7 @@ private:
         std::shared_ptr<DisplayObject> object;
     };
 
-    std::optional<QString> _text;
-    std::shared_ptr<Made> _object;
+    std::variant<std::monostate, QString, std::shared_ptr<Made>> _content;
 };
 
 } // namespace kestrin::maplib
