@@ -77,9 +77,11 @@ QString titleFor(const QString& kind)
 /// windows never do; the times are told as they read when the POI was made.
 auto contentOf(const TrafficIncident& incident)
 {
-    std::optional<std::pair<QString, QString>> times;
+    // Held apart, as only a desktop window tells them.
+    std::shared_ptr<const std::pair<QString, QString>> times;
     if (!Config::IS_MOBILE) {
-        times.emplace(timeText(incident.startTime()), timeText(incident.endTime()));
+        times = std::make_shared<const std::pair<QString, QString>>(timeText(incident.startTime()),
+                                                                    timeText(incident.endTime()));
     }
     return [description = incident.fullDesc().value_or(""), times] {
         QString html = "<font color='#000000' size='12' face='Arial'>" + escapeHtml(description);
