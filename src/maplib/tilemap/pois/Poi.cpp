@@ -280,9 +280,29 @@ PoiDeclutter& Poi::declutter() const
 PoiDrag& Poi::drag()
 {
     if (!_drag) {
-        _drag = std::make_unique<PoiDrag>(*this, _windows, declutter());
+        _drag = std::make_unique<PoiDrag>(*this, windows(), declutter());
     }
     return *_drag;
+}
+
+PoiWindows& Poi::windows()
+{
+    if (!_windows) {
+        _windows = std::make_unique<PoiWindows>(*this, _texts, _settings);
+    }
+    return *_windows;
+}
+
+const std::shared_ptr<InfoWindow>& Poi::infoWindow() const
+{
+    static const std::shared_ptr<InfoWindow> none;
+    return _windows ? _windows->infoWindow() : none;
+}
+
+const std::shared_ptr<RolloverWindow>& Poi::rolloverWindow() const
+{
+    static const std::shared_ptr<RolloverWindow> none;
+    return _windows ? _windows->rolloverWindow() : none;
 }
 
 const std::shared_ptr<DisplayObject>& Poi::leaderLine() const
@@ -341,7 +361,8 @@ void Poi::relay(PointerEvent& event)
 void Poi::onClick(PointerEvent& event)
 {
     relay(event);
-    if (!(_drag && _drag->takeWasDragged()) && !_windows.isShowingInfo() && infoContent().isPresent()) {
+    if (!(_drag && _drag->takeWasDragged()) && !(_windows && _windows->isShowingInfo()) &&
+        infoContent().isPresent()) {
         showInfoWindow();
     }
 }
@@ -364,7 +385,9 @@ void Poi::onRollOver(PointerEvent& event)
         if (isDragging() && !_keepRolloverOnDrag) {
             return;
         }
-        _windows.pointerReturned();
+        if (_windows) {
+            _windows->pointerReturned();
+        }
         showRolloverWindow();
     }
     relay(event);
@@ -377,7 +400,9 @@ void Poi::onRollOut(PointerEvent& event)
     }
     _icons.lower();
     if (!isDragging()) {
-        _windows.pointerLeft();
+        if (_windows) {
+            _windows->pointerLeft();
+        }
         relay(event);
     }
 }

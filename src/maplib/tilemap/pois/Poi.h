@@ -86,7 +86,7 @@ public:
     // The info window. Titles and texts are simple HTML.
 
     /// Does nothing without a content or a map.
-    void showInfoWindow() { _windows.showInfo(); }
+    void showInfoWindow() { windows().showInfo(); }
     const WindowContent& infoContent() const { return _texts.info(); }
     void setInfoContent(WindowContent content) { _texts.setInfo(std::move(content)); }
     /// A title without markup is cut after 25 characters, unless abbreviation was switched off before.
@@ -99,8 +99,8 @@ public:
     void setRolloverAndInfoTitleText(const QString& text) { _texts.setRolloverAndTitle(text); }
 
     /// Null until the POI first opens the map's window.
-    const std::shared_ptr<InfoWindow>& infoWindow() const { return _windows.infoWindow(); }
-    void setInfoWindow(std::shared_ptr<InfoWindow> window) { _windows.setInfoWindow(std::move(window)); }
+    const std::shared_ptr<InfoWindow>& infoWindow() const;
+    void setInfoWindow(std::shared_ptr<InfoWindow> window) { windows().setInfoWindow(std::move(window)); }
     /// Takes effect when the POI first opens a default window.
     void setInfoWindowTextFormat(const TextFormat& format)
     {
@@ -143,8 +143,8 @@ public:
     // The rollover window
 
     /// Shows the rollover content or, without one, the title.
-    void showRolloverWindow() { _windows.showRollover(); }
-    bool isRolloverShowable() const { return _windows.isRolloverShowable(); }
+    void showRolloverWindow() { windows().showRollover(); }
+    bool isRolloverShowable() const { return _windows && _windows->isRolloverShowable(); }
     const WindowContent& rolloverContent() const { return _texts.rollover(); }
     void setRolloverContent(WindowContent content) { _texts.setRollover(std::move(content)); }
     bool isRolloverEnabled() const { return _settings->rolloverEnabled; }
@@ -155,10 +155,10 @@ public:
     void setRolloverTimeout(int timeout) { ownSettings().rolloverTimeout = timeout; }
 
     /// Null until the POI first shows the map's window.
-    const std::shared_ptr<RolloverWindow>& rolloverWindow() const { return _windows.rolloverWindow(); }
+    const std::shared_ptr<RolloverWindow>& rolloverWindow() const;
     void setRolloverWindow(std::shared_ptr<RolloverWindow> window)
     {
-        _windows.setRolloverWindow(std::move(window));
+        windows().setRolloverWindow(std::move(window));
     }
     /// Takes effect when the POI first shows a default window.
     void setRollOverWindowTextFormat(const TextFormat& format)
@@ -216,9 +216,10 @@ private:
     const PoiIcons& made() const;
     void adoptMainIcon(std::shared_ptr<MapIcon> icon);
     PoiWindowSettings& ownSettings();
-    /// Made when first needed, as most POIs never stand aside nor are dragged.
+    /// Made when first needed, as most POIs never stand aside nor are dragged, and many never open a window.
     PoiDeclutter& declutter() const;
     PoiDrag& drag();
+    PoiWindows& windows();
     void replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
 
     void relay(PointerEvent& event);
@@ -242,7 +243,7 @@ private:
     PoiTexts _texts;
     /// The defaults of its kind of device, shared with other POIs until one is changed.
     std::shared_ptr<PoiWindowSettings> _settings = PoiWindowSettings::defaults();
-    PoiWindows _windows{*this, _texts, _settings};
+    std::unique_ptr<PoiWindows> _windows;
     double _maxInfoWindowWidth = _settings->maxWidth;
     mutable std::unique_ptr<PoiDeclutter> _declutter;
     std::unique_ptr<PoiDrag> _drag;
