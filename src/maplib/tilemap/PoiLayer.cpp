@@ -47,10 +47,6 @@ void PoiLayer::add(const std::shared_ptr<Poi>& poi, PoiDepthType depthType)
     } else {
         ++_iconless;
     }
-
-    useSystemCursorOver(*poi);
-    poi->addEventListener(PointerEvent::CLICK, this, &PoiLayer::onPoiClick);
-    poi->addEventListener(PointerEvent::DOUBLE_CLICK, this, &PoiLayer::onPoiDoubleClick);
     poi->setMap(&_map);
     _map.updateDeclutter();
 }
@@ -76,7 +72,6 @@ void PoiLayer::remove(Poi& poi, bool fireEvent)
     if (const auto leaderLines = _map.leaderLines()) {
         leaderLines->removeLine(poi);
     }
-    poi.removeEventListeners(this);
     if (fireEvent) {
         TileMapEvent removed(TileMapEvent::SHAPE_REMOVED);
         removed.setShape(entry.poi);
@@ -251,14 +246,24 @@ void PoiLayer::onRollOutOfShape()
     }
 }
 
-void PoiLayer::onPoiClick(const Event& event)
+void PoiLayer::onPoiPointer(const PointerEvent& event)
 {
-    _map.onClick(event);
+    if (event.is(PointerEvent::CLICK)) {
+        _map.onClick(event);
+    } else if (event.is(PointerEvent::DOUBLE_CLICK)) {
+        _map.onDoubleClick(event);
+    } else if (event.is(PointerEvent::ROLL_OVER)) {
+        onRollOverShape();
+    } else if (event.is(PointerEvent::ROLL_OUT)) {
+        onRollOutOfShape();
+    }
 }
 
-void PoiLayer::onPoiDoubleClick(const Event& event)
+void PoiLayer::applyZoomWindows() const
 {
-    _map.onDoubleClick(event);
+    for (const Entry& entry : _entries) {
+        entry.poi->applyZoomWindow();
+    }
 }
 
 void PoiLayer::closeWindowsOf(const Poi& poi)

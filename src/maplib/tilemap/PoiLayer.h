@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace kestrin {
+class PointerEvent;
+}
+
 namespace kestrin::maplib {
 
 class InfoWindow;
@@ -35,6 +39,7 @@ public:
     /// Places all POIs anew and closes both windows.
     void updateAll();
 
+    bool holds(const Poi& poi) const { return _entryOf.contains(&poi); }
     /// Bottom first.
     std::vector<std::shared_ptr<Poi>> pois() const;
     std::vector<LatLng> positions() const;
@@ -56,6 +61,11 @@ public:
     void setInfoContent(WindowContent content) { _infoContent = std::move(content); }
     /// Opens the info window at a view pixel, through an invisible POI that stays on the map.
     void openInfoWindow(QPointF point);
+
+    /// What the map does when a POI on it is clicked or rolled over, which the POI tells it.
+    void onPoiPointer(const PointerEvent& event);
+    /// Shows or hides each POI by its own zoom window.
+    void applyZoomWindows() const;
 
     /// Carry an open info window across a rebuild that leaves the view where it is: the first is called
     /// while the drag offset still stands, the second at the end of the rebuild.
@@ -83,11 +93,8 @@ private:
     void onScroll();
     void swapChangedObjects(Entries::iterator entry);
     void useSystemCursorOver(EventDispatcher& source);
-    // Methods rather than closures, since every POI holds these listeners and a method needs no storage.
     void onRollOverShape();
     void onRollOutOfShape();
-    void onPoiClick(const Event& event);
-    void onPoiDoubleClick(const Event& event);
     void closeWindowsOf(const Poi& poi);
     template <class Window>
     void adopt(std::shared_ptr<Window>& slot, std::shared_ptr<Window> window, int depth);

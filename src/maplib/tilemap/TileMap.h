@@ -374,6 +374,11 @@ public:
     void internalRemovePoi(Poi& poi, bool fireEvent = true);
     void updateDeclutter();
 
+protected:
+    /// The POIs on the map apply their zoom windows at each zoom end, before the map's listeners hear of it.
+    bool handlesEvent(EventKey type) const override;
+    void handleEvent(Event& event) override;
+
 private:
     struct SavedState {
         LatLng center;

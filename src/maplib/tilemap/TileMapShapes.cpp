@@ -142,6 +142,18 @@ PoiLayer& TileMap::poiLayer() const
     return *_parts->pois;
 }
 
+bool TileMap::handlesEvent(EventKey type) const
+{
+    return type == TileMapEvent::ZOOM_END;
+}
+
+void TileMap::handleEvent(Event& /*event*/)
+{
+    if (_parts && _parts->pois) {
+        _parts->pois->applyZoomWindows();
+    }
+}
+
 // Windows
 
 const std::shared_ptr<InfoWindow>& TileMap::infoWindow() const

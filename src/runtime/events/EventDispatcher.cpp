@@ -16,7 +16,7 @@ bool EventDispatcher::hasEventListener(EventKey type) const
 
 bool EventDispatcher::dispatchEvent(Event& event)
 {
-    if (!event._bubbles && (!_listeners || !_listeners->holdsType(event._key))) {
+    if (!event._bubbles && !handlesEvent(event._key) && (!_listeners || !_listeners->holdsType(event._key))) {
         return true;
     }
     const auto path = event._bubbles ? bubblePath() : std::vector<WeakRef<EventDispatcher>>{this};
@@ -82,10 +82,14 @@ void EventDispatcher::remove(const Trackable* owner, std::optional<EventKey> typ
 
 void EventDispatcher::notify(Event& event)
 {
-    if (!_listeners) {
+    const auto held = keepAlive();
+    if (handlesEvent(event._key)) {
+        handleEvent(event);
+    }
+    // A dispatcher that is not shared cannot be held, so its own part may have destroyed it.
+    if (!event._currentTarget || !_listeners) {
         return;
     }
-    const auto held = keepAlive();
     const ListenerTable::Listeners snapshot = _listeners->ofType(event._key);
     for (const auto& listener : snapshot) {
         // A dispatcher that is not shared cannot be held, so a listener may have destroyed it.

@@ -17,7 +17,8 @@ class ListenerTable;
 
 /// An object that others observe. Each listener is tied to an owner and ends with it. A listener may add and
 /// remove listeners or destroy the dispatcher: one added during a dispatch first hears the next event, one
-/// removed is not called any more, and a shared dispatcher stays alive until the dispatch returns.
+/// removed is not called any more, and a shared dispatcher stays alive until the dispatch returns. An object
+/// may also take part in some of its events itself, before its listeners hear them.
 class EventDispatcher : public Trackable {
 public:
     EventDispatcher();
@@ -70,6 +71,12 @@ public:
 
 protected:
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    /// Whether the object takes part itself in events of a type, through `handleEvent`.
+    virtual bool handlesEvent(EventKey /*type*/) const { return false; }
+    /// The object's own part in an event of a type that it handles: called where the event reaches it, before
+    /// its listeners. An object earlier on the event's path that stops it keeps it from coming here, and
+    /// `stopImmediatePropagation` here keeps it from the listeners.
+    virtual void handleEvent(Event& /*event*/) {}
     /// Calls this object's listeners with a new event that names another object as its target.
     void dispatchOnBehalfOf(EventDispatcher& target, Event& event);
 

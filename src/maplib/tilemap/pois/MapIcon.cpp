@@ -5,6 +5,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Renderer.h"
+#include "runtime/input/PointerEvent.h"
 #include "runtime/text/TextField.h"
 
 #include <cmath>
@@ -107,6 +108,19 @@ void MapIcon::setAnchorOffset(QPointF offset)
 void MapIcon::setParentPoi(Poi* poi)
 {
     _parentPoi = poi;
+}
+
+bool MapIcon::handlesEvent(EventKey type) const
+{
+    return _parentPoi && Poi::relaysFromIcon(type);
+}
+
+void MapIcon::handleEvent(Event& event)
+{
+    if (Poi* poi = _parentPoi.get()) {
+        const auto held = poi->keepAlive();
+        poi->onIconPointer(*this, static_cast<PointerEvent&>(event));
+    }
 }
 
 void MapIcon::redraw()

@@ -73,6 +73,9 @@ public:
     SharedLook* sharedLook() const override;
 
 protected:
+    /// Hands the pointer events that its POI relays to that POI, before the icon's listeners hear them.
+    bool handlesEvent(EventKey type) const override;
+    void handleEvent(Event& event) override;
     /// Like `setAnchorOffset`, but the POI is not redrawn.
     void storeAnchorOffset(QPointF offset) { _anchorOffset = offset; }
     /// Lets the icon be painted from the one picture of every icon with this look, which it now shows just

@@ -3,6 +3,7 @@
 #include "maplib/Config.h"
 #include "maplib/tilemap/DefaultInfoWindow.h"
 #include "maplib/tilemap/IDeclutter.h"
+#include "maplib/tilemap/PoiLayer.h"
 #include "maplib/tilemap/RolloverWindow.h"
 #include "maplib/tilemap/TileMap.h"
 #include "maplib/tilemap/pois/PinMapIcon.h"
@@ -41,7 +42,8 @@ void Poi::setMap(TileMap* map)
         _map->removeEventListener(TileMapEvent::ZOOM_END, this, &Poi::applyZoomWindow);
     }
     _map = map;
-    if (map) {
+    // The POI layer applies the zoom windows of the POIs on it; one that only knows its map listens itself.
+    if (map && !map->poiLayer().holds(*this)) {
         map->addEventListener(TileMapEvent::ZOOM_END, this, &Poi::applyZoomWindow);
     }
     applyZoomWindow();
@@ -120,17 +122,9 @@ void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> i
             icon->setVisible(isVisible());
         }
         icon->setParentPoi(this);
-        icon->addEventListener(PointerEvent::CLICK, this, &Poi::onClick);
-        icon->addEventListener(PointerEvent::DOUBLE_CLICK, this, &Poi::relay);
-        icon->addEventListener(PointerEvent::DOWN, this, &Poi::onPress);
-        icon->addEventListener(PointerEvent::ROLL_OVER, this, &Poi::onRollOver);
-        icon->addEventListener(PointerEvent::ROLL_OUT, this, &Poi::onRollOut);
     }
     const bool wasShowing = &slot == &_icons.current();
-    const auto former = std::exchange(slot, std::move(icon));
-    if (former && !_icons.holds(*former)) {
-        former->removeEventListeners(this);
-    }
+    slot = std::move(icon);
     if (wasShowing || &slot == &_icons.current()) {
         draw();
     }
@@ -352,6 +346,44 @@ void Poi::setDeclutterStateFlag(bool state)
 }
 
 // The pointer
+
+bool Poi::relaysFromIcon(EventKey type)
+{
+    return type == PointerEvent::CLICK || type == PointerEvent::DOUBLE_CLICK || type == PointerEvent::DOWN ||
+           type == PointerEvent::ROLL_OVER || type == PointerEvent::ROLL_OUT;
+}
+
+void Poi::onIconPointer(MapIcon& icon, PointerEvent& event)
+{
+    // An icon that the POI has let go of no longer speaks for it.
+    if (!_icons.holds(icon)) {
+        return;
+    }
+    if (event.is(PointerEvent::CLICK)) {
+        onClick(event);
+    } else if (event.is(PointerEvent::DOUBLE_CLICK)) {
+        relay(event);
+    } else if (event.is(PointerEvent::DOWN)) {
+        onPress(event);
+    } else if (event.is(PointerEvent::ROLL_OVER)) {
+        onRollOver(event);
+    } else if (event.is(PointerEvent::ROLL_OUT)) {
+        onRollOut(event);
+    }
+}
+
+bool Poi::handlesEvent(EventKey type) const
+{
+    return _map && (type == PointerEvent::CLICK || type == PointerEvent::DOUBLE_CLICK ||
+                    type == PointerEvent::ROLL_OVER || type == PointerEvent::ROLL_OUT);
+}
+
+void Poi::handleEvent(Event& event)
+{
+    if (_map && _map->poiLayer().holds(*this)) {
+        _map->poiLayer().onPoiPointer(static_cast<PointerEvent&>(event));
+    }
+}
 
 void Poi::relay(PointerEvent& event)
 {

@@ -195,6 +195,10 @@ public:
 
     // Library-internal
 
+    /// Takes a pointer event that reached one of its icons, which hands on what the POI relays.
+    static bool relaysFromIcon(EventKey type);
+    void onIconPointer(MapIcon& icon, PointerEvent& event);
+    void applyZoomWindow() { setVisible(inZoomWindow()); }
     void onInfoWindowClose();
     void onRolloverOpen();
     void onRolloverClose();
@@ -210,8 +214,13 @@ public:
     void setLeaderLineDotIcon(std::shared_ptr<DisplayObject> dot) { declutter().setDot(std::move(dot)); }
     bool leaderLineCustomDot() const { return _declutter && _declutter->hasCustomDot(); }
 
+protected:
+    /// Tells the map's POI layer of the clicks and rollovers on the POI, before the POI's listeners hear
+    /// them.
+    bool handlesEvent(EventKey type) const override;
+    void handleEvent(Event& event) override;
+
 private:
-    void applyZoomWindow() { setVisible(inZoomWindow()); }
     /// The icons, with the main one made.
     const PoiIcons& made() const;
     void adoptMainIcon(std::shared_ptr<MapIcon> icon);
