@@ -3,6 +3,10 @@
 #include "runtime/display/DisplayContainer.h"
 #include "support/RuntimeTest.h"
 
+#include <QStringList>
+
+#include <functional>
+
 namespace kestrin {
 namespace {
 
@@ -167,6 +171,54 @@ TEST(EventDispatcher, BubblesAndRelaysACopyWithItsPayload)
     child->addEventListener(CountEvent::PING, &relay, [](Event& event) { event.stopPropagation(); });
     EXPECT_TRUE(child->dispatchEvent(CountEvent(8)));
     EXPECT_EQ(relayedCount, 7);
+}
+
+/// Takes part itself in both kinds of ping, as `part` says.
+class TakingPart : public DisplayContainer {
+public:
+    std::function<void(Event&)> part;
+
+protected:
+    bool handlesEvent(EventKey type) const override { return type == PING || type == CountEvent::PING; }
+    void handleEvent(Event& event) override
+    {
+        // The part may destroy this object, and with it the function.
+        const auto call = part;
+        call(event);
+    }
+};
+
+TEST(EventDispatcher, AnObjectTakesPartInItsEventsWhereTheyReachItBeforeItsListeners)
+{
+    Trackable owner;
+    QStringList heard;
+    const auto parent = std::make_shared<TakingPart>();
+    const auto child = parent->addNew<DisplayContainer>();
+    parent->part = [&](Event&) { heard << "part"; };
+    parent->addEventListener(CountEvent::PING, &owner, [&] { heard << "listener"; });
+
+    parent->dispatchEvent(Event(PING));
+    child->dispatchEvent(CountEvent(1));
+    EXPECT_EQ(heard.join(' '), "part part listener");
+    heard.clear();
+
+    parent->part = [&](Event& event) {
+        heard << "part";
+        event.stopImmediatePropagation();
+    };
+    child->dispatchEvent(CountEvent(2));
+    EXPECT_EQ(heard.join(' '), "part");
+    heard.clear();
+    child->addEventListener(CountEvent::PING, &owner, [](Event& event) { event.stopPropagation(); });
+    child->dispatchEvent(CountEvent(3));
+    EXPECT_TRUE(heard.empty());
+
+    auto unique = std::make_unique<TakingPart>();
+    unique->part = [&](Event&) { unique.reset(); };
+    unique->addEventListener(PING, &owner, [&] { heard << "listener of an ended object"; });
+    unique->dispatchEvent(Event(PING));
+    EXPECT_FALSE(unique);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST(WeakRef, WorksInAConstructorAndIsNullInTheDestructor)

@@ -200,6 +200,101 @@ TEST_F(Pois, RelayThePointerAndTellTheMapOfClicks)
     EXPECT_THAT(log.take().split(' '), testing::IsSupersetOf({"tilemapdblclick", "doubleClick"}));
 }
 
+TEST_F(Pois, HandOnTheirIconsPointerBeforeTheIconsListenersAndTellTheMapBeforeTheirOwn)
+{
+    const auto poi = addPoi(CENTER, "Title", "Text");
+    QStringList heard;
+    const auto hear = [&](EventDispatcher& source, auto type, const QString& name, bool stop) {
+        source.addEventListener(type, this, [&heard, name, stop](Event& event) {
+            heard << name;
+            if (stop) {
+                event.stopImmediatePropagation();
+            }
+        });
+    };
+    hear(*poi->icon(), PointerEvent::ROLL_OVER, "icon over", true);
+    hear(*poi->icon(), PointerEvent::CLICK, "icon click", true);
+    hear(*poi, PointerEvent::ROLL_OVER, "poi over", true);
+    hear(*poi, PointerEvent::CLICK, "poi click", true);
+    hear(*map, TileMapEvent::CLICK, "map click", false);
+    hear(icons(), PointerEvent::CLICK, "layer click", false);
+
+    tap(CENTER);
+    EXPECT_EQ(heard.join(", "), "poi over, icon over, map click, poi click, icon click");
+    EXPECT_FALSE(info().isHidden());
+}
+
+TEST_F(Pois, AnIconSpeaksOnlyForThePoiThatTookItLastWhileThatHoldsIt)
+{
+    const auto first = addPoi(CENTER);
+    const auto second = addPoi({50, 50});
+    QStringList heard;
+    for (const auto& [poi, name] : {std::pair(first, "first"), std::pair(second, "second")}) {
+        poi->addEventListener(PointerEvent::CLICK, this, [&heard, name = QString(name)] { heard << name; });
+    }
+    map->addEventListener(TileMapEvent::CLICK, this, [&](const TileMapEvent& event) {
+        heard << (event.shape() == first ? "map of first" : "map of second");
+    });
+    const auto click = [](MapIcon& icon) { icon.dispatchEvent(PointerEvent(PointerEvent::CLICK)); };
+
+    const auto moved = first->icon();
+    first->setIcon(squareIcon());
+    second->setIcon(moved);
+    tap({50, 50});
+    EXPECT_EQ(heard.join(", "), "map of second, second");
+    heard.clear();
+
+    second->setIcon(squareIcon());
+    click(*moved);
+    EXPECT_TRUE(heard.empty());
+    map->removeShape(first);
+    click(*first->icon());
+    EXPECT_EQ(heard.join(", "), "first");
+    heard.clear();
+
+    // Shown for one POI at a time, an icon that two POIs hold serves the one that took it last.
+    second->setIcon(first->icon());
+    click(*first->icon());
+    EXPECT_EQ(heard.join(", "), "map of second, second");
+    heard.clear();
+
+    // A POI that knows the map without being on it, as a route's stop may, does not reach the map.
+    const auto known = makePoi();
+    known->setMap(map.get());
+    click(*known->icon());
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Pois, FollowTheirZoomWindowBeforeTheMapsListenersHearOfTheZoom)
+{
+    std::shared_ptr<Poi> poi;
+    std::vector<bool> shown;
+    map->addEventListener(TileMapEvent::ZOOM_END, this, [&] {
+        shown.push_back(poi->icon()->isVisible());
+        poi->setVisible(false);
+    });
+    poi = addPoi();
+    poi->setMinZoomLevel(11);
+    // A POI that knows the map without being on it, as a route's stop may, follows the zoom by itself.
+    const auto known = makePoi();
+    known->setMap(map.get());
+    known->setMinZoomLevel(11);
+
+    map->setZoomLevel(11);
+    EXPECT_THAT(shown, ElementsAre(true));
+    EXPECT_FALSE(poi->isVisible());
+    EXPECT_TRUE(known->icon()->isVisible());
+    map->addShape(known);
+    map->setZoomLevel(10);
+    EXPECT_THAT(shown, ElementsAre(true, false));
+    EXPECT_FALSE(known->icon()->isVisible());
+
+    map->removeShape(poi);
+    map->setZoomLevel(11);
+    EXPECT_FALSE(poi->icon()->isVisible());
+    EXPECT_TRUE(known->icon()->isVisible());
+}
+
 TEST_F(Pois, AListenerMayRemoveTheVeryPoiThatItHears)
 {
     const auto removeOn = [&](auto type) {
