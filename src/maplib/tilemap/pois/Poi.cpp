@@ -380,8 +380,11 @@ bool Poi::handlesEvent(EventKey type) const
 
 void Poi::handleEvent(Event& event)
 {
-    if (_map && _map->poiLayer().holds(*this)) {
-        _map->poiLayer().onPoiPointer(static_cast<PointerEvent&>(event));
+    TileMap* map = _map.get();
+    if (map && map->poiLayer().holds(*this)) {
+        // A listener of the map's own event may let go of the map.
+        const auto held = map->keepAlive();
+        map->poiLayer().onPoiPointer(static_cast<PointerEvent&>(event));
     }
 }
 
