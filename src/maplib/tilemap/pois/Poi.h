@@ -195,7 +195,7 @@ public:
 
     // Library-internal
 
-    /// Takes a pointer event that reached one of its icons, which hands on what the POI relays.
+    /// The pointer events that an icon hands on to the POI that holds it, and their handling.
     static bool relaysFromIcon(EventKey type);
     void onIconPointer(MapIcon& icon, PointerEvent& event);
     void applyZoomWindow() { setVisible(inZoomWindow()); }
@@ -215,8 +215,7 @@ public:
     bool leaderLineCustomDot() const { return _declutter && _declutter->hasCustomDot(); }
 
 protected:
-    /// Tells the map's POI layer of the clicks and rollovers on the POI, before the POI's listeners hear
-    /// them.
+    /// Tells the map's POI layer of its clicks and rollovers, before the POI's listeners hear them.
     bool handlesEvent(EventKey type) const override;
     void handleEvent(Event& event) override;
 
