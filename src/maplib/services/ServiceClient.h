@@ -1,9 +1,9 @@
 #pragma once
 
+#include "maplib/services/ServiceResponse.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/net/Url.h"
-#include "runtime/xml/XmlElement.h"
 
 #include <variant>
 
@@ -42,15 +42,15 @@ protected:
     /// `globalKey` is the derived class's own static. Events name `target` instead of the client, if given.
     ServiceClient(const KeyOrMap& keyOrMap, EventDispatcher* target, const QString& globalKey);
 
-    /// One of the two handlers later returns the event to dispatch. `onAnswer` gets the answer's root, which
-    /// is null for a body that is no XML document; `onFailure` gets the `HttpFailure`.
+    /// One of the two handlers later returns the event to dispatch. `onAnswer` gets the `ReceivedAnswer`,
+    /// whose root is null for a body that is no XML document; `onFailure` gets the `HttpFailure`.
     template <class OnAnswer, class OnFailure>
     void send(const ServiceRequest& request, OnAnswer onAnswer, OnFailure onFailure)
     {
         _http.send(httpRequest(request), [client = WeakRef(this), onAnswer, onFailure](HttpResult&& result) {
-            // The body goes as soon as it is read, since the records made of it can be many.
+            // The body becomes the document, which goes as soon as the records are read of it.
             auto event = result.failure ? onFailure(*result.failure)
-                                        : onAnswer(XmlElement::parse(std::exchange(result.body, {})));
+                                        : onAnswer(ReceivedAnswer::of(std::exchange(result.body, {})));
             // A handler that changes the map runs the map's listeners, which may drop the client.
             if (client) {
                 client->announce(event);

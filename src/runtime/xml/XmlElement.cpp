@@ -125,21 +125,29 @@ XmlElement::XmlElement(std::shared_ptr<pugi::xml_document> document, pugi::xml_n
 {
 }
 
-XmlElement XmlElement::parse(const QByteArray& utf8)
+XmlElement XmlElement::parse(QByteArray utf8)
 {
-    // Read as a fragment, because otherwise pugixml drops text outside the root without a word.
-    auto document = std::make_shared<pugi::xml_document>();
-    if (utf8.contains('\0') ||
-        !document->load_buffer(utf8.constData(), size_t(utf8.size()),
-                               pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata,
-                               pugi::encoding_utf8)) {
+    if (utf8.contains('\0')) {
         return {};
     }
-    const Node root = document->first_child();
+    // The names and texts stay where they are in the text, so that a long answer is not held twice.
+    struct ParsedText {
+        QByteArray text;
+        pugi::xml_document document;
+    };
+    auto parsed = std::make_shared<ParsedText>();
+    parsed->text = std::move(utf8);
+    // Read as a fragment, because otherwise pugixml drops text outside the root without a word.
+    if (!parsed->document.load_buffer_inplace(
+            parsed->text.data(), size_t(parsed->text.size()),
+            pugi::parse_default | pugi::parse_fragment | pugi::parse_embed_pcdata, pugi::encoding_utf8)) {
+        return {};
+    }
+    const Node root = parsed->document.first_child();
     if (!isElement(root) || root.next_sibling()) {
         return {};
     }
-    return {std::move(document), root.internal_object()};
+    return {std::shared_ptr<pugi::xml_document>(parsed, &parsed->document), root.internal_object()};
 }
 
 XmlElement XmlElement::create(std::string_view name)

@@ -23,8 +23,10 @@ class XmlElement {
 public:
     XmlElement() = default;
 
-    /// The root of a document in UTF-8; null unless the text is well-formed and has exactly one root.
-    static XmlElement parse(const QByteArray& utf8);
+    /// The root of a document in UTF-8; null unless the text is well-formed and has exactly one root. The
+    /// document is parsed inside the text, which it keeps: hand over a text that is no longer needed, and it
+    /// is not copied.
+    static XmlElement parse(QByteArray utf8);
     /// The root of a new document.
     static XmlElement create(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "maplib/services/geocode/Geocoder.h"
 #include "maplib/services/search/Search.h"
+#include "maplib/services/traffic/TrafficService.h"
 #include "support/MapTest.h"
 
 namespace kestrin::maplib {
@@ -103,6 +104,72 @@ TEST_F(ServiceClientTest, AListenerOfTheMapMayDestroyTheClient)
     http.last("radius?").respond(ONE_HIT);
     EXPECT_FALSE(client);
     EXPECT_EQ(map->shapes().size(), 1);
+}
+
+TEST_F(ServiceClientTest, AnAnswerLetsItsDocumentGoOnceReadAndParsesTheSameAgainWhenAsked)
+{
+    const QByteArray body =
+        "<r><info><messages><message>Busy</message></messages><message>late</message><copyright><text> Ours "
+        "</text></copyright></info><search><locations><l><street>1 Main</street></l></locations></search>"
+        "<options><maxResults>3</maxResults></options><Incidents><i><id>9</id></i></Incidents></r>";
+    std::shared_ptr<const ServiceResponse> told;
+    bool heldWhenTold = false;
+    const auto take = [&](std::shared_ptr<const ServiceResponse> response) {
+        told = std::move(response);
+        heldWhenTold = told->holdsDocument();
+    };
+    Search search(KEY);
+    search.addEventListener(SearchEvent::SEARCH_RESPONSE, this,
+                            [&](const SearchEvent& event) { take(event.searchResponse); });
+    Geocoder geocoder(KEY);
+    geocoder.addEventListener(GeocoderEvent::GEOCODE_RESPONSE, this,
+                              [&](const GeocoderEvent& event) { take(event.geocoderResponse); });
+    TrafficService traffic(KEY);
+    traffic.addEventListener(TrafficServiceEvent::INCIDENTS_RESPONSE, this,
+                             [&](const TrafficServiceEvent& event) { take(event.response); });
+
+    // Each kind of answer reads a part of its own, besides the header, only when asked.
+    const struct {
+        std::function<void()> ask;
+        std::function<QString(const ServiceResponse&)> ownPart;
+        QString expected;
+    } clients[] = {
+        {[&] { search.search(SearchRequestRectangle()); },
+         [](const ServiceResponse& answer) {
+             return dynamic_cast<const SearchResponseRectangle&>(answer)
+                 .locations()
+                 .value()
+                 .at(0)
+                 .street.value();
+         },
+         "1 Main"},
+        {[&] { geocoder.geocode(QString("1 Main")); },
+         [](const ServiceResponse& answer) {
+             return QString::number(dynamic_cast<const GeocoderResponse&>(answer).options().maxResults);
+         },
+         "3"},
+        {[&] {
+             traffic.incidents(TrafficRequestIncidents(RectLL({41, -101}, {40, -100})));
+         },
+         [](const ServiceResponse& answer) {
+             return dynamic_cast<const TrafficResponseIncident&>(answer).incidents().at(0)->id().value();
+         },
+         "9"},
+    };
+    for (const auto& client : clients) {
+        SCOPED_TRACE(client.expected.toStdString());
+        told.reset();
+        client.ask();
+        http.last("maps.test").respond(body);
+        ASSERT_TRUE(told);
+        EXPECT_FALSE(heldWhenTold || told->holdsDocument());
+
+        EXPECT_EQ(client.ownPart(*told), client.expected);
+        EXPECT_EQ(textsOf(told->messages().value()), QStringList({"Busy", "late"}));
+        EXPECT_EQ(told->copyrightText(), "Ours");
+        EXPECT_TRUE(told->holdsDocument());
+        EXPECT_EQ(told->xml().toXml(), XmlElement::parse(body).toXml());
+    }
 }
 
 } // namespace

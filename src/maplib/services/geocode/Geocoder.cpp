@@ -51,7 +51,9 @@ void Geocoder::post(const XmlElement& document, EventType<GeocoderEvent> success
 {
     send(
         {Config::GEOCODE_URL + document.name() + "?", document},
-        [this, successType](const XmlElement& answer) { return takeAnswer(answer, successType); },
+        [this, successType](ReceivedAnswer answer) {
+            return takeAnswer(ServiceResponse::read<GeocoderResponse>(std::move(answer)), successType);
+        },
         [](const HttpFailure& failure) {
             GeocoderEvent event(GeocoderEvent::HTTP_ERROR_EVENT);
             event.errorEvent = failure;
@@ -59,9 +61,9 @@ void Geocoder::post(const XmlElement& document, EventType<GeocoderEvent> success
         });
 }
 
-GeocoderEvent Geocoder::takeAnswer(const XmlElement& answer, EventType<GeocoderEvent> successType)
+GeocoderEvent Geocoder::takeAnswer(const std::shared_ptr<GeocoderResponse>& response,
+                                   EventType<GeocoderEvent> successType)
 {
-    const auto response = std::make_shared<GeocoderResponse>(answer);
     if (response->succeeded() && addToMap && map()) {
         putOnMap(response->pois(), true);
     }

@@ -32,7 +32,8 @@ public:
 
 private:
     void post(const XmlElement& document, EventType<GeocoderEvent> successType);
-    GeocoderEvent takeAnswer(const XmlElement& answer, EventType<GeocoderEvent> successType);
+    GeocoderEvent takeAnswer(const std::shared_ptr<GeocoderResponse>& response,
+                             EventType<GeocoderEvent> successType);
 
     std::optional<GeocoderOptions> _options;
 };

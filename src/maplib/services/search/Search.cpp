@@ -16,7 +16,9 @@ void Search::post(const QString& path, const SearchRequestCommon& request)
     const QString& id = request.requestId();
     send(
         {Config::SEARCH_URL + path, document},
-        [this, id](const XmlElement& answer) { return takeAnswer(std::make_shared<Response>(answer), id); },
+        [this, id](ReceivedAnswer answer) {
+            return takeAnswer(ServiceResponse::read<Response>(std::move(answer)), id);
+        },
         [id](const HttpFailure& failure) {
             SearchEvent event(SearchEvent::HTTP_ERROR_EVENT);
             event.errorEvent = failure;

@@ -15,22 +15,19 @@ std::optional<std::vector<Record>> readList(const XmlElement& list)
 
 } // namespace
 
-SearchResponseCommon::SearchResponseCommon(const XmlElement& xml)
-    : ServiceResponse(xml),
-      _search(xml.child("search")),
-      _results(readRecords<SearchResult>(_search.child("searchResults").children()))
+SearchResponseCommon::SearchResponseCommon(const XmlElement& xml) : ServiceResponse(xml)
 {
-    if (echoesOptions()) {
-        _options = SearchOptions::fromXml(_search.child("options"));
+    const XmlElement search = xml.child("search");
+    _resultsCount =
+        search && !search.child("resultsCount") ? -1 : readLeadingInt(search, "resultsCount").value_or(0);
+    if (const XmlElement options = search.child("options")) {
+        _echoesOptions = true;
+        _options = SearchOptions::fromXml(options);
     }
-}
-
-int SearchResponseCommon::resultsCount() const
-{
-    if (_search && !_search.child("resultsCount")) {
-        return -1;
+    _results = readRecords<SearchResult>(search.child("searchResults").children());
+    if (const XmlElement origin = search.child("origin")) {
+        _origin = SearchOrigin::fromXml(origin);
     }
-    return readLeadingInt(_search, "resultsCount").value_or(0);
 }
 
 const std::vector<std::shared_ptr<Poi>>& SearchResponseCommon::pois() const
@@ -43,44 +40,38 @@ const std::vector<std::shared_ptr<Poi>>& SearchResponseCommon::pois() const
 
 std::optional<std::vector<SearchHostedData>> SearchResponseCommon::hostedDataList() const
 {
-    return readList<SearchHostedData>(_search.child("hostedDataList"));
+    return readList<SearchHostedData>(search().child("hostedDataList"));
 }
 
 std::optional<std::vector<SearchMapData>> SearchResponseCommon::mapDataList() const
 {
-    return readList<SearchMapData>(_search.child("mapDataList"));
+    return readList<SearchMapData>(search().child("mapDataList"));
 }
 
 std::optional<std::vector<SearchRemoteData>> SearchResponseCommon::remoteDataList() const
 {
-    return readList<SearchRemoteData>(_search.child("remoteDataList"));
-}
-
-std::optional<SearchOrigin> SearchResponseCommon::origin() const
-{
-    const XmlElement origin = _search.child("origin");
-    return origin ? std::optional(SearchOrigin::fromXml(origin)) : std::nullopt;
+    return readList<SearchRemoteData>(search().child("remoteDataList"));
 }
 
 std::optional<std::vector<SearchOrigin>> SearchResponseCommon::locations() const
 {
-    return readList<SearchOrigin>(_search.child("locations"));
+    return readList<SearchOrigin>(search().child("locations"));
 }
 
 std::optional<RectLL> SearchResponseCommon::boundingBox() const
 {
-    return readBoundingBox(_search.child("boundingBox"));
+    return readBoundingBox(search().child("boundingBox"));
 }
 
 std::optional<QStringList> SearchResponseCommon::recordInfoIds() const
 {
-    const XmlElement ids = _search.child("ids");
+    const XmlElement ids = search().child("ids");
     return ids ? std::optional(textsOf(ids.children())) : std::nullopt;
 }
 
 std::optional<LatLngCollection> SearchResponseCommon::pointsAt(std::string_view name) const
 {
-    return _search.child(name) ? std::optional(readShapePoints(_search, name)) : std::nullopt;
+    return search().child(name) ? std::optional(readShapePoints(search(), name)) : std::nullopt;
 }
 
 } // namespace kestrin::maplib

@@ -18,7 +18,7 @@ public:
 
     const std::vector<SearchResult>& results() const { return _results; }
     /// The count that the service reports; -1 when its "search" element gives none.
-    int resultsCount() const;
+    int resultsCount() const { return _resultsCount; }
     /// One POI for each hit that has a position, made at the first call.
     const std::vector<std::shared_ptr<Poi>>& pois() const;
 
@@ -32,27 +32,31 @@ public:
     int pageSize() const { return _options.pageSize; }
     const OptionalText& ambiguities() const { return _options.ambiguities; }
     const OptionalText& pageKey() const { return _options.pageKey; }
-    bool echoesOptions() const { return bool(_search.child("options")); }
+    bool echoesOptions() const { return _echoesOptions; }
 
 protected:
-    // Each kind makes public those of these that its answers carry.
-    std::optional<SearchOrigin> origin() const;
+    // Each kind makes public those of these that its answers carry. All but the origin, which is read with
+    // the hits, are read of the document when asked for.
+    const std::optional<SearchOrigin>& origin() const { return _origin; }
     std::optional<std::vector<SearchOrigin>> locations() const;
     std::optional<RectLL> boundingBox() const;
     std::optional<LatLngCollection> polygon() const { return pointsAt("polygon"); }
     std::optional<LatLngCollection> line() const { return pointsAt("line"); }
-    OptionalText sessionId() const { return readText(_search, "sessionId"); }
+    OptionalText sessionId() const { return readText(search(), "sessionId"); }
     std::optional<QStringList> recordInfoIds() const;
     std::optional<double> radius() const { return _options.radius; }
     std::optional<double> width() const { return _options.width; }
     std::optional<double> bufferedWidth() const { return _options.bufferedWidth; }
 
 private:
+    XmlElement search() const { return xml().child("search"); }
     std::optional<LatLngCollection> pointsAt(std::string_view name) const;
 
-    XmlElement _search;
+    int _resultsCount = 0;
+    bool _echoesOptions = false;
     SearchOptions _options;
     std::vector<SearchResult> _results;
+    std::optional<SearchOrigin> _origin;
     mutable std::optional<std::vector<std::shared_ptr<Poi>>> _pois;
 };
 

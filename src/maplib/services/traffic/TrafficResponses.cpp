@@ -45,24 +45,23 @@ void TrafficResponseIncident::clearPois()
     std::ranges::for_each(_incidents, &TrafficIncident::clearPoi);
 }
 
-TrafficResponseMarket::TrafficResponseMarket(const XmlElement& xml)
-    : TrafficResponseCommon(xml), _markets(recordsIn<TrafficMarket>(xml.child("markets")))
+TrafficResponseMarket::TrafficResponseMarket(const XmlElement& xml) : TrafficResponseCommon(xml)
 {
-}
-
-std::optional<TrafficResponseMarket::Markets> TrafficResponseMarket::markets() const
-{
-    return xml().child("markets") ? std::optional(_markets) : std::nullopt;
+    if (const XmlElement markets = xml.child("markets")) {
+        _markets = recordsIn<TrafficMarket>(markets);
+    }
 }
 
 std::vector<std::shared_ptr<Poi>> TrafficResponseMarket::pois(const MapIcon* icon)
 {
-    return poisOf(_markets, icon);
+    return _markets ? poisOf(*_markets, icon) : std::vector<std::shared_ptr<Poi>>();
 }
 
 void TrafficResponseMarket::clearPois()
 {
-    std::ranges::for_each(_markets, &TrafficMarket::clearPoi);
+    if (_markets) {
+        std::ranges::for_each(*_markets, &TrafficMarket::clearPoi);
+    }
 }
 
 } // namespace kestrin::maplib

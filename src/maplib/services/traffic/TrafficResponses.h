@@ -33,13 +33,13 @@ public:
     explicit TrafficResponseMarket(const XmlElement& xml);
 
     /// None when the answer has no list of markets.
-    std::optional<Markets> markets() const;
+    const std::optional<Markets>& markets() const { return _markets; }
     /// The POIs of the markets that have a position. They stay the same until `clearPois`.
     std::vector<std::shared_ptr<Poi>> pois(const MapIcon* icon = nullptr);
     void clearPois();
 
 private:
-    Markets _markets;
+    std::optional<Markets> _markets;
 };
 
 } // namespace kestrin::maplib

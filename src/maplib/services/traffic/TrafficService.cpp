@@ -25,8 +25,8 @@ quint64 TrafficService::ask(const QString& url, const XmlElement& document,
     const quint64 number = ++_lastRequestNumber;
     send(
         {url, document, {{"rand", cacheBuster()}}},
-        [successType, number](const XmlElement& answer) {
-            const auto response = std::make_shared<Response>(answer);
+        [successType, number](ReceivedAnswer answer) {
+            const auto response = ServiceResponse::read<Response>(std::move(answer));
             TrafficServiceEvent event(response->succeeded() ? successType
                                                             : TrafficServiceEvent::TRAFFIC_ERROR_EVENT,
                                       successType, number);
