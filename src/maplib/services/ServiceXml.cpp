@@ -12,6 +12,18 @@ OptionalText readText(const XmlElement& parent, std::string_view name)
     return child ? OptionalText(child.text()) : std::nullopt;
 }
 
+QString SharedTexts::share(const QString& text)
+{
+    const auto found = _texts.constFind(text);
+    return found == _texts.cend() ? *_texts.insert(text) : *found;
+}
+
+OptionalText readText(const XmlElement& parent, std::string_view name, SharedTexts& texts)
+{
+    const XmlElement child = parent.child(name);
+    return child ? OptionalText(texts.share(child.text())) : std::nullopt;
+}
+
 std::optional<int> readLeadingInt(const XmlElement& parent, std::string_view name)
 {
     return leadingInt(parent.textAt(name));

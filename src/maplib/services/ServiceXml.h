@@ -2,6 +2,8 @@
 
 #include "runtime/xml/XmlElement.h"
 
+#include <QSet>
+
 #include <optional>
 
 // The ways in which the location services' documents hold texts, numbers and lists.
@@ -12,6 +14,19 @@ namespace kestrin::maplib {
 using OptionalText = std::optional<QString>;
 
 OptionalText readText(const XmlElement& parent, std::string_view name);
+
+/// One copy of each distinct text handed to it, so that the many records of one answer share the texts that
+/// they repeat. It lives while the answer is read.
+class SharedTexts {
+public:
+    QString share(const QString& text);
+
+private:
+    QSet<QString> _texts;
+};
+
+/// `readText`, whose text the records read with the same table share.
+OptionalText readText(const XmlElement& parent, std::string_view name, SharedTexts& texts);
 /// The sign and digits that the child's text begins with, held within the range of an int.
 std::optional<int> readLeadingInt(const XmlElement& parent, std::string_view name);
 std::optional<int> leadingInt(const QString& text);

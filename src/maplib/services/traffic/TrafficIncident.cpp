@@ -97,7 +97,7 @@ auto contentOf(const TrafficIncident& incident)
 
 } // namespace
 
-TrafficIncident::TrafficIncident(const XmlElement& record)
+TrafficIncident::TrafficIncident(const XmlElement& record, SharedTexts& texts)
     : _id(readText(record, "id")),
       _type(readCode(record, "type")),
       _severity(readCode(record, "severity")),
@@ -105,9 +105,9 @@ TrafficIncident::TrafficIncident(const XmlElement& record)
       _latLng(readPosition(record)),
       _startTime(readTime(record.child("startTime"))),
       _endTime(readTime(record.child("endTime"))),
-      _shortDesc(readText(record, "shortDesc")),
-      _fullDesc(readText(record, "fullDesc")),
-      _iconURL(readText(record, "iconURL"))
+      _shortDesc(readText(record, "shortDesc", texts)),
+      _fullDesc(readText(record, "fullDesc", texts)),
+      _iconURL(readText(record, "iconURL", texts))
 {
 }
 

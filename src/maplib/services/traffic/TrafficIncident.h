@@ -23,8 +23,13 @@ public:
     static constexpr int SEVERITY_MODERATE = 3;
     static constexpr int SEVERITY_SEVERE = 4;
 
-    /// Reads a record of an answer. A position or a time that cannot be read counts as absent.
-    explicit TrafficIncident(const XmlElement& record);
+    /// Reads a record of an answer, which shares its texts with the answer's other records through `texts`. A
+    /// position or a time that cannot be read counts as absent.
+    TrafficIncident(const XmlElement& record, SharedTexts& texts);
+    explicit TrafficIncident(const XmlElement& record, SharedTexts&& texts = {})
+        : TrafficIncident(record, texts)
+    {
+    }
 
     const OptionalText& id() const { return _id; }
     int type() const { return _type; }

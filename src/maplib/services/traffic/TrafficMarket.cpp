@@ -37,12 +37,12 @@ std::optional<RectLL> readMarketBox(const XmlElement& box)
 
 } // namespace
 
-TrafficMarket::TrafficMarket(const XmlElement& record)
-    : _city(readText(record, "city")),
-      _state(readText(record, "state")),
+TrafficMarket::TrafficMarket(const XmlElement& record, SharedTexts& texts)
+    : _city(readText(record, "city", texts)),
+      _state(readText(record, "state", texts)),
       _latLng(readPosition(record)),
       _boundingBox(readMarketBox(record.child("boundingBox"))),
-      _iconURL(readText(record, "iconURL")),
+      _iconURL(readText(record, "iconURL", texts)),
       _zoom(readCode(record, "zoom"))
 {
 }

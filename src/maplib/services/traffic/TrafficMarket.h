@@ -15,8 +15,12 @@ class Poi;
 /// A metropolitan area that the traffic service covers.
 class TrafficMarket {
 public:
-    /// Reads a record of an answer. A position or a rectangle that cannot be read counts as absent.
-    explicit TrafficMarket(const XmlElement& record);
+    /// Reads a record of an answer, which shares its texts with the answer's other records through `texts`. A
+    /// position or a rectangle that cannot be read counts as absent.
+    TrafficMarket(const XmlElement& record, SharedTexts& texts);
+    explicit TrafficMarket(const XmlElement& record, SharedTexts&& texts = {}) : TrafficMarket(record, texts)
+    {
+    }
 
     const OptionalText& city() const { return _city; }
     const OptionalText& state() const { return _state; }

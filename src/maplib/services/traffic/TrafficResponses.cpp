@@ -11,8 +11,9 @@ template <class Record>
 std::vector<std::shared_ptr<Record>> recordsIn(const XmlElement& list)
 {
     std::vector<std::shared_ptr<Record>> records;
+    SharedTexts texts;
     for (const XmlElement& element : list.children()) {
-        records.push_back(std::make_shared<Record>(element));
+        records.push_back(std::make_shared<Record>(element, texts));
     }
     return records;
 }
