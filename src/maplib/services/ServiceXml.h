@@ -33,14 +33,14 @@ std::optional<int> leadingInt(const QString& text);
 bool readFlag(const XmlElement& parent, std::string_view name);
 QStringList textsOf(const std::vector<XmlElement>& elements);
 
-/// One record from each element.
-template <class Record>
-std::vector<Record> readRecords(const std::vector<XmlElement>& elements)
+/// One record from each element, with the texts that they hand to each record's reader.
+template <class Record, class... Texts>
+std::vector<Record> readRecords(const std::vector<XmlElement>& elements, Texts&... texts)
 {
     std::vector<Record> records;
     records.reserve(elements.size());
     for (const XmlElement& element : elements) {
-        records.push_back(Record::fromXml(element));
+        records.push_back(Record::fromXml(element, texts...));
     }
     return records;
 }

@@ -34,30 +34,36 @@ void GeocoderLocation::appendXml(XmlElement parent) const
     appendIfPresent(element, "adminArea5", adminArea5);
 }
 
-GeocoderLocation GeocoderLocation::fromXml(const XmlElement& element)
+GeocoderLocation GeocoderLocation::fromXml(const XmlElement& element, SharedTexts& texts)
 {
-    const auto area = [&element](std::string_view named, std::string_view numbered) {
-        return readText(element, element.child(named) ? named : numbered);
+    const auto area = [&element, &texts](std::string_view named, std::string_view numbered) {
+        return readText(element, element.child(named) ? named : numbered, texts);
     };
     GeocoderLocation candidate{
-        .street = readText(element, "street"),
-        .postalCode = readText(element, "postalCode"),
+        .street = readText(element, "street", texts),
+        .postalCode = readText(element, "postalCode", texts),
         .adminArea1 = area("country", "adminArea1"),
         .adminArea3 = area("state", "adminArea3"),
         .adminArea4 = area("county", "adminArea4"),
         .adminArea5 = area("city", "adminArea5"),
         .displayLatLng = readPosition(element.child("displayLatLng/latLng")),
         .roadLatLng = readPosition(element.child("latLng")),
-        .type = readText(element, "type"),
+        .type = readText(element, "type", texts),
         .isDragPoint = readFlag(element, "dragPoint"),
-        .geocodeQuality = readText(element, "geocodeQuality"),
-        .geocodeQualityCode = readText(element, "geocodeQualityCode"),
-        .linkId = readText(element, "linkId"),
-        .sideOfStreet = readText(element, "sideOfStreet"),
-        .mapUrl = readText(element, "mapUrl"),
+        .geocodeQuality = readText(element, "geocodeQuality", texts),
+        .geocodeQualityCode = readText(element, "geocodeQualityCode", texts),
+        .linkId = readText(element, "linkId", texts),
+        .sideOfStreet = readText(element, "sideOfStreet", texts),
+        .mapUrl = readText(element, "mapUrl", texts),
     };
     candidate.location = composeAddress(candidate);
     return candidate;
+}
+
+GeocoderLocation GeocoderLocation::fromXml(const XmlElement& element)
+{
+    SharedTexts texts;
+    return fromXml(element, texts);
 }
 
 } // namespace kestrin::maplib

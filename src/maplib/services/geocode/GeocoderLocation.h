@@ -45,6 +45,8 @@ struct GeocoderLocation {
 
     // Library-internal
     void appendXml(XmlElement parent) const;
+    /// Shares the texts with the other candidates of the answer through `texts`.
+    static GeocoderLocation fromXml(const XmlElement& element, SharedTexts& texts);
     static GeocoderLocation fromXml(const XmlElement& element);
 };
 

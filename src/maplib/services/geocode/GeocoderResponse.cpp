@@ -47,16 +47,17 @@ std::vector<std::shared_ptr<Poi>> makePois(const std::vector<GeocoderLocation>& 
 
 } // namespace
 
-GeocoderResult GeocoderResult::fromXml(const XmlElement& element)
+GeocoderResult GeocoderResult::fromXml(const XmlElement& element, SharedTexts& texts)
 {
     const XmlElement provided = element.child("providedLocation");
-    return {provided ? GeocoderLocation::fromXml(provided) : GeocoderLocation(),
-            readRecords<GeocoderLocation>(element.children("locations/location"))};
+    return {provided ? GeocoderLocation::fromXml(provided, texts) : GeocoderLocation(),
+            readRecords<GeocoderLocation>(element.children("locations/location"), texts)};
 }
 
-GeocoderResponse::GeocoderResponse(const XmlElement& xml)
-    : ServiceResponse(xml), _results(readRecords<GeocoderResult>(xml.children("results/result")))
+GeocoderResponse::GeocoderResponse(const XmlElement& xml) : ServiceResponse(xml)
 {
+    SharedTexts texts;
+    _results = readRecords<GeocoderResult>(xml.children("results/result"), texts);
     for (const GeocoderResult& result : _results) {
         _locations.insert(_locations.end(), result.locations.begin(), result.locations.end());
     }

@@ -16,7 +16,7 @@ struct GeocoderResult {
     std::vector<GeocoderLocation> locations;
 
     // Library-internal
-    static GeocoderResult fromXml(const XmlElement& element);
+    static GeocoderResult fromXml(const XmlElement& element, SharedTexts& texts);
 };
 
 /// The answer to an address, batch or reverse request.

@@ -24,7 +24,8 @@ SearchResponseCommon::SearchResponseCommon(const XmlElement& xml) : ServiceRespo
         _echoesOptions = true;
         _options = SearchOptions::fromXml(options);
     }
-    _results = readRecords<SearchResult>(search.child("searchResults").children());
+    SharedTexts texts;
+    _results = readRecords<SearchResult>(search.child("searchResults").children(), texts);
     if (const XmlElement origin = search.child("origin")) {
         _origin = SearchOrigin::fromXml(origin);
     }

@@ -13,24 +13,30 @@ QString SearchResult::cityLine() const
     return place.join(", ") + (zip.isEmpty() ? "" : " " + zip);
 }
 
-SearchResult SearchResult::fromXml(const XmlElement& element)
+SearchResult SearchResult::fromXml(const XmlElement& element, SharedTexts& texts)
 {
     SearchResult result{
-        .key = readText(element, "key"),
-        .name = readText(element, "name"),
+        .key = readText(element, "key", texts),
+        .name = readText(element, "name", texts),
         .resultNumber = toInt(element.numberAt("resultNumber").value_or(0)),
         .distance = element.child("distance") ? element.numberAt("distance") : 0,
-        .distanceUnit = readText(element, "distanceUnit"),
-        .sourceName = readText(element, "sourceName"),
+        .distanceUnit = readText(element, "distanceUnit", texts),
+        .sourceName = readText(element, "sourceName", texts),
         .shapePoints = readShapePoints(element),
     };
     if (const XmlElement fields = element.child("fields")) {
         result.fields.emplace();
         for (const XmlElement& field : fields.children()) {
-            result.fields->insert(field.name(), field.text());
+            result.fields->insert(texts.share(field.name()), texts.share(field.text()));
         }
     }
     return result;
+}
+
+SearchResult SearchResult::fromXml(const XmlElement& element)
+{
+    SharedTexts texts;
+    return fromXml(element, texts);
 }
 
 } // namespace kestrin::maplib

@@ -30,6 +30,8 @@ struct SearchResult {
     QString cityLine() const;
 
     // Library-internal
+    /// Shares the texts with the other hits of the answer through `texts`.
+    static SearchResult fromXml(const XmlElement& element, SharedTexts& texts);
     static SearchResult fromXml(const XmlElement& element);
 };
 
