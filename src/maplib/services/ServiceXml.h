@@ -14,6 +14,11 @@ namespace kestrin::maplib {
 using OptionalText = std::optional<QString>;
 
 OptionalText readText(const XmlElement& parent, std::string_view name);
+/// The sign and digits that the child's text begins with, held within the range of an int.
+std::optional<int> readLeadingInt(const XmlElement& parent, std::string_view name);
+std::optional<int> leadingInt(const QString& text);
+bool readFlag(const XmlElement& parent, std::string_view name);
+QStringList textsOf(const std::vector<XmlElement>& elements);
 
 /// One copy of each distinct text handed to it, so that the many records of one answer share the texts that
 /// they repeat. It lives while the answer is read.
@@ -25,15 +30,10 @@ private:
     QSet<QString> _texts;
 };
 
-/// `readText`, whose text the records read with the same table share.
+/// `readText` through the table, so that the text is shared with every record read with it.
 OptionalText readText(const XmlElement& parent, std::string_view name, SharedTexts& texts);
-/// The sign and digits that the child's text begins with, held within the range of an int.
-std::optional<int> readLeadingInt(const XmlElement& parent, std::string_view name);
-std::optional<int> leadingInt(const QString& text);
-bool readFlag(const XmlElement& parent, std::string_view name);
-QStringList textsOf(const std::vector<XmlElement>& elements);
 
-/// One record from each element, with the texts that they hand to each record's reader.
+/// One record from each element. A `SharedTexts`, when given, goes to the reader of every record.
 template <class Record, class... Texts>
 std::vector<Record> readRecords(const std::vector<XmlElement>& elements, Texts&... texts)
 {

@@ -60,10 +60,4 @@ GeocoderLocation GeocoderLocation::fromXml(const XmlElement& element, SharedText
     return candidate;
 }
 
-GeocoderLocation GeocoderLocation::fromXml(const XmlElement& element)
-{
-    SharedTexts texts;
-    return fromXml(element, texts);
-}
-
 } // namespace kestrin::maplib

@@ -47,7 +47,6 @@ struct GeocoderLocation {
     void appendXml(XmlElement parent) const;
     /// Shares the texts with the other candidates of the answer through `texts`.
     static GeocoderLocation fromXml(const XmlElement& element, SharedTexts& texts);
-    static GeocoderLocation fromXml(const XmlElement& element);
 };
 
 } // namespace kestrin::maplib

@@ -33,10 +33,4 @@ SearchResult SearchResult::fromXml(const XmlElement& element, SharedTexts& texts
     return result;
 }
 
-SearchResult SearchResult::fromXml(const XmlElement& element)
-{
-    SharedTexts texts;
-    return fromXml(element, texts);
-}
-
 } // namespace kestrin::maplib

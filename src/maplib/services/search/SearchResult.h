@@ -32,7 +32,6 @@ struct SearchResult {
     // Library-internal
     /// Shares the texts with the other hits of the answer through `texts`.
     static SearchResult fromXml(const XmlElement& element, SharedTexts& texts);
-    static SearchResult fromXml(const XmlElement& element);
 };
 
 } // namespace kestrin::maplib
