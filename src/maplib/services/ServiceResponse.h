@@ -44,11 +44,12 @@ public:
     bool holdsDocument() const { return bool(_xml); }
 
     // Library-internal
-    /// Reads an answer into a new answer object, which then lets the document go and keeps the text.
-    template <class Response>
-    static std::shared_ptr<Response> read(ReceivedAnswer answer)
+    /// Reads an answer into a new answer object, which then lets the document go and keeps the text. The
+    /// limits go to the object's constructor.
+    template <class Response, class... Limits>
+    static std::shared_ptr<Response> read(ReceivedAnswer answer, Limits... limits)
     {
-        auto response = std::make_shared<Response>(std::exchange(answer.root, {}));
+        auto response = std::make_shared<Response>(std::exchange(answer.root, {}), limits...);
         response->keepOnlyText(std::move(answer.text));
         return response;
     }

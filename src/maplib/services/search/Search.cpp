@@ -16,8 +16,8 @@ void Search::post(const QString& path, const SearchRequestCommon& request)
     const QString& id = request.requestId();
     send(
         {Config::SEARCH_URL + path, document},
-        [this, id](ReceivedAnswer answer) {
-            return takeAnswer(ServiceResponse::read<Response>(std::move(answer)), id);
+        [this, id, most = request.maxMatches()](ReceivedAnswer answer) {
+            return takeAnswer(ServiceResponse::read<Response>(std::move(answer), most), id);
         },
         [id](const HttpFailure& failure) {
             SearchEvent event(SearchEvent::HTTP_ERROR_EVENT);

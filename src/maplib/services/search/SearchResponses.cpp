@@ -15,7 +15,7 @@ std::optional<std::vector<Record>> readList(const XmlElement& list)
 
 } // namespace
 
-SearchResponseCommon::SearchResponseCommon(const XmlElement& xml) : ServiceResponse(xml)
+SearchResponseCommon::SearchResponseCommon(const XmlElement& xml, int mostResults) : ServiceResponse(xml)
 {
     const XmlElement search = xml.child("search");
     _resultsCount =
@@ -25,7 +25,11 @@ SearchResponseCommon::SearchResponseCommon(const XmlElement& xml) : ServiceRespo
         _options = SearchOptions::fromXml(options);
     }
     SharedTexts texts;
-    _results = readRecords<SearchResult>(search.child("searchResults").children(), texts);
+    auto hits = search.child("searchResults").children();
+    if (mostResults > 0 && std::ssize(hits) > mostResults) {
+        hits.resize(size_t(mostResults));
+    }
+    _results = readRecords<SearchResult>(hits, texts);
     if (const XmlElement origin = search.child("origin")) {
         _origin = SearchOrigin::fromXml(origin);
     }

@@ -14,7 +14,9 @@ class Poi;
 /// The answer to a search of any kind. Every part of it is optional, so reading one never fails.
 class SearchResponseCommon : public ServiceResponse {
 public:
-    explicit SearchResponseCommon(const XmlElement& xml);
+    /// Keeps no more than `mostResults` hits when that is above 0: a request that asks for so many gets no
+    /// more, however many a service sends.
+    explicit SearchResponseCommon(const XmlElement& xml, int mostResults = 0);
 
     const std::vector<SearchResult>& results() const { return _results; }
     /// The count that the service reports; -1 when its "search" element gives none.

@@ -172,5 +172,35 @@ TEST_F(SearchAnswers, ReachTheMapBeforeTheEventAsTheClientIsSetAtThatMoment)
     }
 }
 
+TEST_F(SearchAnswers, KeepNoMoreHitsThanTheRequestAskedForWhileTheCountStaysTheServices)
+{
+    Search client(map.get());
+    std::vector<std::shared_ptr<const SearchResponseCommon>> answers;
+    client.addEventListener(SearchEvent::SEARCH_RESPONSE, this,
+                            [&](const SearchEvent& event) { answers.push_back(event.searchResponse); });
+    const QByteArray five = "<resultsCount>5</resultsCount>" +
+                            hits(hit("<name>1</name>") + hit("<name>2</name>") + hit("<name>3</name>") +
+                                 hit("<name>4</name>") + hit("<name>5</name>"));
+    for (const int most : {3, 5, 0}) {
+        SearchRequestRadius request;
+        request.setMaxMatches(most);
+        client.search(request);
+        http.last("radius?").respond(answerWith(five));
+    }
+    ASSERT_EQ(answers.size(), 3U);
+    const auto names = [](const SearchResponseCommon& answer) {
+        QStringList names;
+        for (const SearchResult& result : answer.results()) {
+            names << result.name.value_or("");
+        }
+        return names.join(' ');
+    };
+    EXPECT_EQ(names(*answers[0]), "1 2 3");
+    EXPECT_EQ(answers[0]->resultsCount(), 5);
+    EXPECT_EQ(answers[0]->pois().size(), 3U);
+    EXPECT_EQ(names(*answers[1]), "1 2 3 4 5");
+    EXPECT_EQ(names(*answers[2]), "1 2 3 4 5");
+}
+
 } // namespace
 } // namespace kestrin::maplib
