@@ -16,7 +16,7 @@ public:
 
     explicit TrafficResponseIncident(const XmlElement& xml);
 
-    Incidents incidents() const { return _incidents; }
+    const Incidents& incidents() const { return _incidents; }
     /// The POIs of the incidents that have a position. They stay the same until `clearPois`.
     std::vector<std::shared_ptr<Poi>> pois(TrafficPoiConfig* config = nullptr);
     void clearPois();
