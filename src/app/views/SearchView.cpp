@@ -24,7 +24,7 @@ constexpr const char* NO_SENSOR = "GPS is not supported or enabled on this devic
 
 Shapes originShapesOf(const SearchResponseRadius& response, const Settings& settings)
 {
-    const auto origin = response.origin();
+    const auto& origin = response.origin();
     if (!origin || !origin->latLng) {
         return {};
     }
