@@ -13,6 +13,18 @@
 
 namespace kestrin::maplib {
 
+namespace {
+
+/// What a part that is made when first needed holds, or an empty value while there is no part.
+template <class Part, class Value>
+const Value& partOrNone(const std::unique_ptr<Part>& part, const Value& (Part::*read)() const)
+{
+    static const Value none;
+    return part ? (*part.*read)() : none;
+}
+
+} // namespace
+
 Poi::Poi(const LatLng& position, std::shared_ptr<MapIcon> icon)
     : _latLng(position.lat(), position.lng()),
       _minZoomLevel(Config::MIN_MAP_ZOOM_LEVEL),
@@ -289,32 +301,27 @@ PoiWindows& Poi::windows()
 
 const std::shared_ptr<InfoWindow>& Poi::infoWindow() const
 {
-    static const std::shared_ptr<InfoWindow> none;
-    return _windows ? _windows->infoWindow() : none;
+    return partOrNone(_windows, &PoiWindows::infoWindow);
 }
 
 const std::shared_ptr<RolloverWindow>& Poi::rolloverWindow() const
 {
-    static const std::shared_ptr<RolloverWindow> none;
-    return _windows ? _windows->rolloverWindow() : none;
+    return partOrNone(_windows, &PoiWindows::rolloverWindow);
 }
 
 const std::shared_ptr<DisplayObject>& Poi::leaderLine() const
 {
-    static const std::shared_ptr<DisplayObject> none;
-    return _declutter ? _declutter->line() : none;
+    return partOrNone(_declutter, &PoiDeclutter::line);
 }
 
 const std::optional<QString>& Poi::leaderLineDotImageURL() const
 {
-    static const std::optional<QString> none;
-    return _declutter ? _declutter->dotUrl() : none;
+    return partOrNone(_declutter, &PoiDeclutter::dotUrl);
 }
 
 const std::shared_ptr<DisplayObject>& Poi::leaderLineDotIcon() const
 {
-    static const std::shared_ptr<DisplayObject> none;
-    return _declutter ? _declutter->dot() : none;
+    return partOrNone(_declutter, &PoiDeclutter::dot);
 }
 
 bool Poi::draggable() const
