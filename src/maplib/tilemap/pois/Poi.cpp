@@ -87,12 +87,12 @@ void Poi::setIcon(std::shared_ptr<MapIcon> icon)
 
 void Poi::setAltIcon(std::shared_ptr<MapIcon> icon)
 {
-    replaceIcon(_icons.alternate, std::move(icon));
+    replaceIcon(_icons.alternateSlot(), std::move(icon));
 }
 
 void Poi::setDeclutterIcon(std::shared_ptr<MapIcon> icon)
 {
-    replaceIcon(_icons.declutter, std::move(icon));
+    replaceIcon(_icons.declutterSlot(), std::move(icon));
 }
 
 const PoiIcons& Poi::made() const
@@ -144,9 +144,9 @@ void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> i
 
 void Poi::setAltStateFlag(bool state)
 {
-    if (std::exchange(_icons.alternateState, state) != state && _icons.alternate) {
-        made().lendLabelTo(*_icons.alternate);
-        _icons.alternate->setVisible(isVisible());
+    if (std::exchange(_icons.alternateState, state) != state && _icons.alternate()) {
+        made().lendLabelTo(*_icons.alternate());
+        _icons.alternate()->setVisible(isVisible());
         draw();
     }
 }
@@ -342,9 +342,9 @@ void Poi::setDeclutterStateFlag(bool state)
     if (std::exchange(_icons.declutterState, state) == state) {
         return;
     }
-    if (_icons.declutter) {
-        made().lendLabelTo(*_icons.declutter);
-        _icons.declutter->setVisible(isVisible());
+    if (_icons.declutter()) {
+        made().lendLabelTo(*_icons.declutter());
+        _icons.declutter()->setVisible(isVisible());
     }
     draw();
     if (!state || !leaderLine()) {

@@ -45,7 +45,7 @@ public:
     /// The main icon when there is no alternate one.
     const std::shared_ptr<MapIcon>& altIcon() const
     {
-        return _icons.alternate ? _icons.alternate : made().main;
+        return _icons.alternate() ? _icons.alternate() : made().main;
     }
     void setAltIcon(std::shared_ptr<MapIcon> icon);
     bool altStateFlag() const { return _icons.alternateState; }
@@ -186,7 +186,7 @@ public:
     /// Whether the icon stands aside, at the end of a leader line.
     bool declutterStateFlag() const { return _icons.declutterState; }
     void setDeclutterStateFlag(bool state);
-    const std::shared_ptr<MapIcon>& declutterIcon() const { return _icons.declutter; }
+    const std::shared_ptr<MapIcon>& declutterIcon() const { return _icons.declutter(); }
     void setDeclutterIcon(std::shared_ptr<MapIcon> icon);
     /// Whether the POI glows while it stands aside and is hovered, and that glow.
     bool isDeclutterHighlight() const { return _declutterHighlight; }

@@ -7,12 +7,32 @@
 
 namespace kestrin::maplib {
 
+const std::shared_ptr<MapIcon>& PoiIcons::alternate() const
+{
+    static const std::shared_ptr<MapIcon> none;
+    return _others ? _others->alternate : none;
+}
+
+const std::shared_ptr<MapIcon>& PoiIcons::declutter() const
+{
+    static const std::shared_ptr<MapIcon> none;
+    return _others ? _others->declutter : none;
+}
+
+PoiIcons::Others& PoiIcons::others()
+{
+    if (!_others) {
+        _others = std::make_unique<Others>();
+    }
+    return *_others;
+}
+
 const std::shared_ptr<MapIcon>& PoiIcons::current() const
 {
-    if (alternateState && alternate) {
-        return alternate;
+    if (alternateState && alternate()) {
+        return alternate();
     }
-    return declutterState && declutter ? declutter : main;
+    return declutterState && declutter() ? declutter() : main;
 }
 
 bool PoiIcons::holds(const MapIcon& icon) const
@@ -38,10 +58,10 @@ void PoiIcons::setAllVisible(bool visible)
 
 void PoiIcons::setLabelVisible(bool visible) const
 {
-    if (alternateState && alternate) {
-        alternate->setLabelVisible(visible);
-    } else if (!alternateState && declutterState && declutter) {
-        declutter->setLabelVisible(visible);
+    if (alternateState && alternate()) {
+        alternate()->setLabelVisible(visible);
+    } else if (!alternateState && declutterState && declutter()) {
+        declutter()->setLabelVisible(visible);
     }
     main->setLabelVisible(visible);
 }
@@ -58,17 +78,17 @@ void PoiIcons::raise()
     lower();
     const auto& icon = current();
     if (DisplayContainer* layer = icon ? icon->parent() : nullptr) {
-        _raised = icon;
-        _depthBeforeRaise = layer->childIndex(*icon);
+        others().raised = icon;
+        others().depthBeforeRaise = layer->childIndex(*icon);
         layer->setChildIndex(*icon, layer->numChildren() - 1);
     }
 }
 
 void PoiIcons::lower()
 {
-    const MapIcon* icon = std::exchange(_raised, nullptr).get();
+    const MapIcon* icon = _others ? std::exchange(_others->raised, nullptr).get() : nullptr;
     if (DisplayContainer* layer = icon ? icon->parent() : nullptr) {
-        layer->setChildIndex(*icon, std::min(_depthBeforeRaise, layer->numChildren() - 1));
+        layer->setChildIndex(*icon, std::min(_others->depthBeforeRaise, layer->numChildren() - 1));
     }
 }
 

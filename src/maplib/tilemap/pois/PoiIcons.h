@@ -17,14 +17,18 @@ public:
 
     /// Null while the maker has not yet been asked for it.
     std::shared_ptr<MapIcon> main;
-    std::shared_ptr<MapIcon> alternate;
-    std::shared_ptr<MapIcon> declutter;
     /// Holds the main icon's recipe until the icon is first needed.
     IconMaker makeMain;
     bool alternateState = false;
     bool declutterState = false;
     /// Whether the main icon is to be visible when it is made.
     bool mainVisible = true;
+
+    /// Null until they are set, through the places that their setters fill.
+    const std::shared_ptr<MapIcon>& alternate() const;
+    const std::shared_ptr<MapIcon>& declutter() const;
+    std::shared_ptr<MapIcon>& alternateSlot() { return others().alternate; }
+    std::shared_ptr<MapIcon>& declutterSlot() { return others().declutter; }
 
     /// The icon of the alternate state, else that of the declutter state, else the main one, which is null
     /// while it is still to be made.
@@ -43,10 +47,18 @@ public:
     void lower();
 
 private:
-    std::array<MapIcon*, 3> all() const { return {main.get(), alternate.get(), declutter.get()}; }
+    /// What few POIs have, kept apart: the icons of the two states, and the icon raised under the pointer.
+    struct Others {
+        std::shared_ptr<MapIcon> alternate;
+        std::shared_ptr<MapIcon> declutter;
+        WeakRef<MapIcon> raised;
+        int depthBeforeRaise = 0;
+    };
 
-    WeakRef<MapIcon> _raised;
-    int _depthBeforeRaise = 0;
+    Others& others();
+    std::array<MapIcon*, 3> all() const { return {main.get(), alternate().get(), declutter().get()}; }
+
+    std::unique_ptr<Others> _others;
 };
 
 } // namespace kestrin::maplib
