@@ -98,24 +98,24 @@ auto contentOf(const TrafficIncident& incident)
 } // namespace
 
 TrafficIncident::TrafficIncident(const XmlElement& record, SharedTexts& texts)
-    : _id(readText(record, "id")),
-      _type(readCode(record, "type")),
+    : _type(readCode(record, "type")),
       _severity(readCode(record, "severity")),
-      _eventCode(readCode(record, "eventCode")),
-      _latLng(readPosition(record)),
-      _startTime(readTime(record.child("startTime"))),
-      _endTime(readTime(record.child("endTime"))),
-      _shortDesc(readText(record, "shortDesc", texts)),
-      _fullDesc(readText(record, "fullDesc", texts)),
-      _iconURL(readText(record, "iconURL", texts))
+      _eventCode(readCode(record, "eventCode"))
 {
+    keep(ID, readText(record, "id"), _id);
+    keep(POSITION, readPosition(record), _latLng);
+    keep(START_TIME, readTime(record.child("startTime")), _startTime);
+    keep(END_TIME, readTime(record.child("endTime")), _endTime);
+    keep(SHORT_DESC, readText(record, "shortDesc", texts), _shortDesc);
+    keep(FULL_DESC, readText(record, "fullDesc", texts), _fullDesc);
+    keep(ICON_URL, readText(record, "iconURL", texts), _iconURL);
 }
 
 const std::shared_ptr<Poi>& TrafficIncident::poi(TrafficPoiConfig* config)
 {
-    if (!_poi && _latLng) {
+    if (!_poi && (_present & POSITION) != 0) {
         TrafficPoiConfig defaults;
-        _poi = buildPoi(*_latLng, config ? *config : defaults);
+        _poi = buildPoi(_latLng, config ? *config : defaults);
     }
     return _poi;
 }
@@ -127,7 +127,7 @@ std::shared_ptr<Poi> TrafficIncident::buildPoi(const LatLng& position, TrafficPo
         config.maxInfoWindowWidth = MOBILE_WINDOW_WIDTH;
         poi->setMaxInfoWindowWidth(MOBILE_WINDOW_WIDTH - MOBILE_CLOSE_BUTTON_WIDTH);
     } else {
-        poi->setRolloverContent(escapeHtml(_shortDesc.value_or("")));
+        poi->setRolloverContent(escapeHtml(_shortDesc));
         poi->setMaxInfoWindowWidth(config.maxInfoWindowWidth);
     }
     const QString title = titleFor(entryAt(config.typeText, _type));
@@ -148,7 +148,7 @@ std::shared_ptr<Poi> TrafficIncident::buildIconOf(const LatLng& position,
         return std::make_shared<Poi>(position, configured->clone());
     }
     // The service's picture is asked for when the POI first comes near the view.
-    return std::make_shared<Poi>(position, Poi::IconMaker([url = _iconURL.value_or("")] {
+    return std::make_shared<Poi>(position, Poi::IconMaker([url = _iconURL] {
                                      auto icon = std::make_shared<ImageMapIcon>();
                                      icon->setImageURL(url, ICON_SIZE, ICON_SIZE);
                                      return icon;

@@ -31,16 +31,16 @@ public:
     {
     }
 
-    const OptionalText& id() const { return _id; }
+    OptionalText id() const { return partOf(ID, _id); }
     int type() const { return _type; }
     int severity() const { return _severity; }
     int eventCode() const { return _eventCode; }
-    const std::optional<LatLng>& latLng() const { return _latLng; }
-    const std::optional<QDateTime>& startTime() const { return _startTime; }
-    const std::optional<QDateTime>& endTime() const { return _endTime; }
-    const OptionalText& shortDesc() const { return _shortDesc; }
-    const OptionalText& fullDesc() const { return _fullDesc; }
-    const OptionalText& iconURL() const { return _iconURL; }
+    std::optional<LatLng> latLng() const { return partOf(POSITION, _latLng); }
+    std::optional<QDateTime> startTime() const { return partOf(START_TIME, _startTime); }
+    std::optional<QDateTime> endTime() const { return partOf(END_TIME, _endTime); }
+    OptionalText shortDesc() const { return partOf(SHORT_DESC, _shortDesc); }
+    OptionalText fullDesc() const { return partOf(FULL_DESC, _fullDesc); }
+    OptionalText iconURL() const { return partOf(ICON_URL, _iconURL); }
 
     /// Built at the first call, with the default look unless one is given. Null without a position.
     const std::shared_ptr<Poi>& poi(TrafficPoiConfig* config = nullptr);
@@ -51,16 +51,42 @@ private:
     /// A POI with the icon that the configuration has for the incident's kind, else the service's picture.
     std::shared_ptr<Poi> buildIconOf(const LatLng& position, const TrafficPoiConfig& config) const;
 
-    OptionalText _id;
+    /// The parts that a record may lack, one bit each in `_present`, as an answer can hold many records.
+    enum Part : quint8 {
+        ID = 1,
+        POSITION = 2,
+        START_TIME = 4,
+        END_TIME = 8,
+        SHORT_DESC = 16,
+        FULL_DESC = 32,
+        ICON_URL = 64,
+    };
+
+    template <class Value>
+    std::optional<Value> partOf(Part part, const Value& value) const
+    {
+        return (_present & part) != 0 ? std::optional(value) : std::nullopt;
+    }
+    template <class Value>
+    void keep(Part part, std::optional<Value> read, Value& slot)
+    {
+        if (read) {
+            slot = std::move(*read);
+            _present |= part;
+        }
+    }
+
+    quint8 _present = 0;
     int _type;
     int _severity;
     int _eventCode;
-    std::optional<LatLng> _latLng;
-    std::optional<QDateTime> _startTime;
-    std::optional<QDateTime> _endTime;
-    OptionalText _shortDesc;
-    OptionalText _fullDesc;
-    OptionalText _iconURL;
+    LatLng _latLng;
+    QDateTime _startTime;
+    QDateTime _endTime;
+    QString _id;
+    QString _shortDesc;
+    QString _fullDesc;
+    QString _iconURL;
     std::shared_ptr<Poi> _poi;
 };
 
