@@ -164,11 +164,26 @@ void PoiLayer::place(const Poi& poi, QPointF displacement) const
     icon.moveTo(_map.llToPixWithDragOffset(poi.latLng()) + icon.anchorOffset() - displacement);
 }
 
-bool PoiLayer::isNearView(const Poi& poi) const
+std::optional<QRectF> PoiLayer::nearViewArea() const
 {
+    if (_map.showingProjection()) {
+        return std::nullopt;
+    }
+    const LatLng topLeft = _map.pixToLL({-NEAR_VIEW, -NEAR_VIEW}, false);
+    const LatLng bottomRight = _map.pixToLL({_map.width() + NEAR_VIEW, _map.height() + NEAR_VIEW}, false);
+    return QRectF(QPointF(topLeft.lng(), topLeft.lat()), QPointF(bottomRight.lng(), bottomRight.lat()))
+        .normalized();
+}
+
+bool PoiLayer::isNearView(const Poi& poi, const std::optional<QRectF>& area) const
+{
+    const LatLng position = poi.latLng();
+    if (area) {
+        return area->contains(position.lng(), position.lat());
+    }
     const QRectF near =
         QRectF(0, 0, _map.width(), _map.height()).adjusted(-NEAR_VIEW, -NEAR_VIEW, NEAR_VIEW, NEAR_VIEW);
-    return near.contains(_map.llToPix(poi.latLng()));
+    return near.contains(_map.llToPix(position));
 }
 
 void PoiLayer::showIconsNearView()
@@ -177,21 +192,31 @@ void PoiLayer::showIconsNearView()
     if (_iconless == 0) {
         return;
     }
+    // Hundreds of icons may come near at a step of a drag, so they go into the layer in one pass.
+    std::vector<std::pair<int, std::shared_ptr<DisplayObject>>> icons;
+    std::vector<std::shared_ptr<DisplayObject>> shadows;
+    const auto area = nearViewArea();
     int index = 0;
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
-        if (!entry->icon && (entry->poi->hasIcon() || isNearView(*entry->poi))) {
+        if (!entry->icon && (entry->poi->hasIcon() || isNearView(*entry->poi, area))) {
             // The POI would ask to be placed as it makes its icon; it is placed here, at its index.
             _showingIcons = true;
-            entry->poi->icon();
+            entry->icon = entry->poi->icon();
             _showingIcons = false;
+            entry->shadow = entry->icon->shadow();
             place(*entry->poi, entry->poi->dragOffset().value_or(QPointF()));
-            insertIcon(entry, index);
+            icons.emplace_back(index, entry->icon);
             if (entry->shadow) {
                 entry->shadow->setVisible(entry->poi->isVisible());
+                shadows.push_back(entry->shadow);
             }
             --_iconless;
         }
         index += entry->icon ? 1 : 0;
+    }
+    _iconLayer->addChildrenAt(std::move(icons));
+    for (auto& shadow : shadows) {
+        _shadowLayer->addChild(std::move(shadow));
     }
 }
 

@@ -42,17 +42,10 @@ void DisplayContainer::addChild(std::shared_ptr<DisplayObject> child)
 
 void DisplayContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index)
 {
-    if (!child) {
-        throw Error("A child must not be null");
-    }
+    checkNewChild(child.get());
     if (child->parent() == this) {
         setChildIndex(*child, index);
         return;
-    }
-    for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->parent()) {
-        if (ancestor == child.get()) {
-            throw Error("An object cannot be added to itself or to anything inside it");
-        }
     }
     // A listener that hears the child leave may give it yet another parent.
     while (child->parent()) {
@@ -63,6 +56,51 @@ void DisplayContainer::addChildAt(std::shared_ptr<DisplayObject> child, int inde
     invalidate();
     if (stage()) {
         announce(*child, ADDED_TO_STAGE);
+    }
+}
+
+void DisplayContainer::addChildrenAt(std::vector<std::pair<int, std::shared_ptr<DisplayObject>>> placed)
+{
+    for (const auto& [index, child] : placed) {
+        checkNewChild(child.get());
+    }
+    for (const auto& [index, child] : placed) {
+        while (child->parent()) {
+            child->removeFromParent();
+        }
+    }
+    DisplayList merged;
+    merged.reserve(_children.size() + qsizetype(placed.size()));
+    auto next = placed.cbegin();
+    for (auto old = _children.cbegin(); old != _children.cend() || next != placed.cend();) {
+        const bool placedHere =
+            next != placed.cend() && (old == _children.cend() || next->first <= merged.size());
+        merged.append(placedHere ? (next++)->second : *old++);
+    }
+    _children = std::move(merged);
+    for (const auto& [index, child] : placed) {
+        child->setParent(this);
+    }
+    invalidate();
+    if (stage()) {
+        for (const auto& [index, child] : placed) {
+            // A listener of an earlier child may have taken a later one away.
+            if (child->parent() == this) {
+                announce(*child, ADDED_TO_STAGE);
+            }
+        }
+    }
+}
+
+void DisplayContainer::checkNewChild(const DisplayObject* child) const
+{
+    if (!child) {
+        throw Error("A child must not be null");
+    }
+    for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->parent()) {
+        if (ancestor == child) {
+            throw Error("An object cannot be added to itself or to anything inside it");
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "runtime/display/VectorShape.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kestrin {
 
@@ -16,6 +18,10 @@ public:
     /// of range means the nearest end. Raises for null and for a child that would contain itself.
     void addChild(std::shared_ptr<DisplayObject> child);
     void addChildAt(std::shared_ptr<DisplayObject> child, int index);
+    /// Adds several distinct children, each at the index that it is to have once all of them are in, in one
+    /// pass over the list however long it is. The indexes rise; one out of range means the nearest end. A
+    /// child that is here already leaves and comes back at its index.
+    void addChildrenAt(std::vector<std::pair<int, std::shared_ptr<DisplayObject>>> placed);
 
     /// Makes a child and adds it on top.
     template <class Child, class... Arguments>
@@ -46,6 +52,9 @@ public:
     void setPointerChildren(bool enabled) { _pointerChildren = enabled; }
 
 private:
+    /// Raises for null and for an object that would contain this container.
+    void checkNewChild(const DisplayObject* child) const;
+
     DisplayList _children;
     const DisplayObject* _leaving = nullptr;
     bool _pointerChildren = true;

@@ -7,6 +7,8 @@
 #include "support/RuntimeTest.h"
 #include "support/StageDriver.h"
 
+#include <map>
+
 namespace kestrin {
 namespace {
 
@@ -64,6 +66,47 @@ TEST_F(DisplayTree, KeepsChildrenInOrderAndTellsThemOfTheStage)
     root.removeChild(*group);
     EXPECT_EQ(log.take(), "addedToStage removedFromStage");
     EXPECT_EQ(lower->stage(), nullptr);
+}
+
+TEST_F(DisplayTree, ManyChildrenGoInAtOnceEachAtTheIndexItHasAmongAll)
+{
+    const auto group = root.addNew<DisplayContainer>();
+    const auto elsewhere = std::make_shared<DisplayContainer>();
+    std::map<const DisplayObject*, QString> names;
+    const auto made = [&](const QString& name, DisplayContainer* parent = nullptr) {
+        auto child = std::make_shared<DisplayObject>();
+        names[child.get()] = name;
+        if (parent) {
+            parent->addChild(child);
+        }
+        return child;
+    };
+    const auto order = [&] {
+        QStringList shown;
+        for (const auto& child : group->children()) {
+            shown << names[child.get()];
+        }
+        return shown.join(' ');
+    };
+    made("a", group.get());
+    const auto b = made("b", group.get());
+    made("c", group.get());
+    const auto moved = made("x", elsewhere.get());
+    const auto last = made("z");
+    EventLog log(*last, DisplayObject::ADDED_TO_STAGE);
+
+    group->addChildrenAt({{-3, moved}, {2, made("y")}, {40, last}});
+    EXPECT_EQ(order(), "x a y b c z");
+    EXPECT_EQ(moved->parent(), group.get());
+    EXPECT_EQ(elsewhere->numChildren(), 0);
+    EXPECT_EQ(group->childIndex(*last), 5);
+    EXPECT_EQ(log.take(), "addedToStage");
+
+    group->addChildrenAt({{0, b}});
+    EXPECT_EQ(order(), "b x a y c z");
+    EXPECT_THROW(group->addChildrenAt({{0, made("w")}, {1, nullptr}}), Error);
+    EXPECT_THROW(group->addChildrenAt({{0, group}}), Error);
+    EXPECT_EQ(order(), "b x a y c z");
 }
 
 TEST_F(DisplayTree, MeasuresAndHitsThroughTransforms)
