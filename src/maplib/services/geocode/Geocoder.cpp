@@ -51,8 +51,8 @@ void Geocoder::post(const XmlElement& document, EventType<GeocoderEvent> success
 {
     send(
         {Config::GEOCODE_URL + document.name() + "?", document},
-        [this, successType](ReceivedAnswer answer) {
-            return takeAnswer(ServiceResponse::read<GeocoderResponse>(std::move(answer)), successType);
+        [this, successType, most = options().maxResults](ReceivedAnswer answer) {
+            return takeAnswer(ServiceResponse::read<GeocoderResponse>(std::move(answer), most), successType);
         },
         [](const HttpFailure& failure) {
             GeocoderEvent event(GeocoderEvent::HTTP_ERROR_EVENT);

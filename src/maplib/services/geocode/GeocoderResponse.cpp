@@ -47,17 +47,23 @@ std::vector<std::shared_ptr<Poi>> makePois(const std::vector<GeocoderLocation>& 
 
 } // namespace
 
-GeocoderResult GeocoderResult::fromXml(const XmlElement& element, SharedTexts& texts)
+GeocoderResult GeocoderResult::fromXml(const XmlElement& element, SharedTexts& texts, int mostCandidates)
 {
     const XmlElement provided = element.child("providedLocation");
+    auto candidates = element.children("locations/location");
+    if (mostCandidates > 0 && std::ssize(candidates) > mostCandidates) {
+        candidates.resize(size_t(mostCandidates));
+    }
     return {provided ? GeocoderLocation::fromXml(provided, texts) : GeocoderLocation(),
-            readRecords<GeocoderLocation>(element.children("locations/location"), texts)};
+            readRecords<GeocoderLocation>(candidates, texts)};
 }
 
-GeocoderResponse::GeocoderResponse(const XmlElement& xml) : ServiceResponse(xml)
+GeocoderResponse::GeocoderResponse(const XmlElement& xml, int mostCandidates) : ServiceResponse(xml)
 {
     SharedTexts texts;
-    _results = readRecords<GeocoderResult>(xml.children("results/result"), texts);
+    for (const XmlElement& result : xml.children("results/result")) {
+        _results.push_back(GeocoderResult::fromXml(result, texts, mostCandidates));
+    }
     for (const GeocoderResult& result : _results) {
         _locations.insert(_locations.end(), result.locations.begin(), result.locations.end());
     }

@@ -16,13 +16,16 @@ struct GeocoderResult {
     std::vector<GeocoderLocation> locations;
 
     // Library-internal
-    static GeocoderResult fromXml(const XmlElement& element, SharedTexts& texts);
+    /// Keeps no more than `mostCandidates` candidates when that is above 0.
+    static GeocoderResult fromXml(const XmlElement& element, SharedTexts& texts, int mostCandidates = 0);
 };
 
 /// The answer to an address, batch or reverse request.
 class GeocoderResponse : public ServiceResponse {
 public:
-    explicit GeocoderResponse(const XmlElement& xml);
+    /// Each result keeps no more than `mostCandidates` candidates when that is above 0: a request that asks
+    /// for so many gets no more, however many a service sends.
+    explicit GeocoderResponse(const XmlElement& xml, int mostCandidates = 0);
 
     const std::vector<GeocoderResult>& results() const { return _results; }
     /// The defaults when the answer echoes none.

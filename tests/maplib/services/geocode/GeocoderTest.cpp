@@ -112,6 +112,31 @@ TEST_F(GeocoderTest, ReadsCandidatesAndComposesTheirAddress)
     EXPECT_EQ(read("").options().maxResults, -1);
 }
 
+TEST_F(GeocoderTest, EachAddressKeepsNoMoreCandidatesThanTheRequestAskedFor)
+{
+    std::vector<std::shared_ptr<const GeocoderResponse>> answers;
+    client.addEventListener(GeocoderEvent::GEOCODE_RESPONSE, this,
+                            [&](const GeocoderEvent& event) { answers.push_back(event.geocoderResponse); });
+    const QByteArray answer = answerWith(result({"<city>A</city>", "<city>B</city>", "<city>C</city>"}) +
+                                         result({"<city>D</city>"}));
+    for (const int most : {2, GeocoderOptions::NO_LIMIT}) {
+        client.setOptions(GeocoderOptions(most));
+        client.geocode({"Ash", "Oak"});
+        http.last("batch?").respond(answer);
+    }
+    const auto cities = [](const GeocoderResponse& response) {
+        QStringList cities;
+        for (const GeocoderLocation& candidate : response.locations()) {
+            cities << candidate.city().value_or("");
+        }
+        return cities.join(' ');
+    };
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_EQ(cities(*answers[0]), "A B D");
+    EXPECT_EQ(answers[0]->results().size(), 2U);
+    EXPECT_EQ(cities(*answers[1]), "A B C D");
+}
+
 TEST_F(GeocoderTest, ASingleCandidateGetsAPlainPinWithEscapedTexts)
 {
     const QByteArray candidate = result(
