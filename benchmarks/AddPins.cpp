@@ -1,18 +1,14 @@
 #include "Measure.h"
-#include "maplib/Config.h"
+#include "OffscreenMap.h"
 #include "maplib/tilemap/PoiLayer.h"
-#include "maplib/tilemap/TileMap.h"
 #include "maplib/tilemap/pois/Poi.h"
 #include "runtime/Error.h"
-#include "support/FakePlatform.h"
-#include "support/StageDriver.h"
 
 namespace kestrin::bench {
 namespace {
 
 using namespace maplib;
 
-constexpr QSize VIEW(640, 960);
 constexpr int START_ZOOM = 3;
 constexpr int PINS_IN_A_ROW = 100;
 
@@ -34,15 +30,12 @@ void addFitAndClear(TileMap& map, int count)
 
 Figures addPins()
 {
-    FakePlatform fakes;
-    Config::reset();
-    StageDriver driver(VIEW);
-    const auto map = driver.root().addNew<TileMap>("key");
-    map->setSize({VIEW.width(), VIEW.height()});
+    OffscreenMap view(PHONE_SCREEN);
+    const auto& map = view.map;
 
     const auto startAfresh = [&] {
         map->setCenter(LatLng(38, -98), START_ZOOM);
-        fakes.http.clear();
+        view.http.clear();
     };
     const auto timeFor = [&](int count) { return timeOf(startAfresh, [&] { addFitAndClear(*map, count); }); };
     return {timeFor(10'000), timeFor(1'000)};

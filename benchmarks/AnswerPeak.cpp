@@ -18,7 +18,6 @@ constexpr int MARKETS = 20'000;
 constexpr int INCIDENTS = 80'000;
 constexpr int HITS = 40'000;
 constexpr int CANDIDATES = 40'000;
-constexpr QSize VIEW(640, 960);
 constexpr int DENSITY = 320;
 constexpr int MARKET_ZOOM = 5;
 constexpr int INCIDENT_ZOOM = 12;
@@ -183,7 +182,7 @@ void takeEveryAnswer(app::AppDriver& user)
 const MemoryProbe ANSWER_PROBE("many-records", [](const QStringList& arguments) {
     returnLargeBlocksAtOnce();
     app::AppDriver user(arguments.at(0));
-    user.start(DENSITY, VIEW);
+    user.start(DENSITY, PHONE_SCREEN);
     takeEveryAnswer(user);
     printMemory("VmHWM");
 });
@@ -195,7 +194,7 @@ const Measure ANSWER_PEAK("answer_peak", 6, [] {
     if (answers.answered() < 4) {
         throw Error("Not every answer was given");
     }
-    return Figures{peak, emptyWindowPeak(VIEW.width(), VIEW.height()), "MB"};
+    return Figures{peak, emptyWindowPeak(PHONE_SCREEN.width(), PHONE_SCREEN.height()), "MB"};
 });
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "BusyScene.h"
 
-#include "maplib/Config.h"
-#include "maplib/tilemap/TileMap.h"
+#include "Measure.h"
 #include "maplib/tilemap/overlays/LineOverlay.h"
 #include "maplib/tilemap/pois/MapIcon.h"
 #include "maplib/tilemap/pois/Poi.h"
@@ -34,8 +33,8 @@ LatLng under(const TileMap& map, QPointF pixel)
 /// A figure that crosses itself a few times, as a route that comes back does.
 LatLngCollection winding(const TileMap& map)
 {
-    const QSizeF reach = QSizeF(BusyScene::VIEW) / 2 - QSizeF(LINE_INSET, LINE_INSET);
-    const QPointF middle = QRectF({}, QSizeF(BusyScene::VIEW)).center();
+    const QSizeF reach = QSizeF(PHONE_SCREEN) / 2 - QSizeF(LINE_INSET, LINE_INSET);
+    const QPointF middle = QRectF({}, QSizeF(PHONE_SCREEN)).center();
     LatLngCollection points;
     for (int i = 0; i < BusyScene::LINE_POINTS; ++i) {
         const double turn = 2 * std::numbers::pi * i / BusyScene::LINE_POINTS;
@@ -47,11 +46,8 @@ LatLngCollection winding(const TileMap& map)
 
 } // namespace
 
-BusyScene::BusyScene()
+BusyScene::BusyScene() : OffscreenMap(PHONE_SCREEN, {}, ZOOM, LatLng(0, 0))
 {
-    Config::reset();
-    map = driver.root().addNew<TileMap>("key", ZOOM, LatLng(0, 0));
-    map->setSize({VIEW.width(), VIEW.height()});
     answerTiles(http, tile);
 
     line = std::make_shared<LineOverlay>();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "MapTiles.h"
-#include "support/FakePlatform.h"
-#include "support/StageDriver.h"
+#include "OffscreenMap.h"
 
 #include <QPen>
 #include <QPolygonF>
@@ -13,16 +12,14 @@
 namespace kestrin::maplib {
 class LineOverlay;
 class Poi;
-class TileMap;
 } // namespace kestrin::maplib
 
 namespace kestrin::bench {
 
 /// A map view of a phone's size over loaded tiles, busy with 500 pins and a route of 5,000 points, 10 pixels
 /// wide, that winds over the whole view. The pins stand in rows and columns, each overlapping its neighbours.
-class BusyScene : public FakePlatform {
+class BusyScene : public OffscreenMap {
 public:
-    static constexpr QSize VIEW{640, 960};
     static constexpr int ZOOM = 12;
     static constexpr int PIN_COLUMNS = 20;
     static constexpr int PIN_ROWS = 25;
@@ -38,8 +35,6 @@ public:
     static QPen linePen();
 
     const QByteArray tile = tileFile();
-    StageDriver driver{VIEW};
-    std::shared_ptr<maplib::TileMap> map;
     std::shared_ptr<maplib::LineOverlay> line;
     std::vector<std::shared_ptr<maplib::Poi>> pins;
 };

@@ -1,19 +1,15 @@
 #include "Measure.h"
-#include "maplib/Config.h"
+#include "OffscreenMap.h"
 #include "maplib/tilemap/DefaultInfoWindow.h"
-#include "maplib/tilemap/TileMap.h"
 #include "maplib/tilemap/pois/Poi.h"
 #include "runtime/Error.h"
 #include "runtime/text/TextField.h"
-#include "support/FakePlatform.h"
-#include "support/StageDriver.h"
 
 namespace kestrin::bench {
 namespace {
 
 using namespace maplib;
 
-constexpr QSize VIEW(640, 960);
 constexpr qsizetype LENGTH = 256'000;
 /// Far fewer lines than a text of that length takes at the window's width.
 constexpr qsizetype FEWEST_LINES = LENGTH / 100;
@@ -42,11 +38,8 @@ void openAndPaint(StageDriver& driver, TileMap& map, Poi& poi)
 
 Figures longWord()
 {
-    FakePlatform fakes;
-    Config::reset();
-    StageDriver driver(VIEW);
-    const auto map = driver.root().addNew<TileMap>("key");
-    map->setSize({VIEW.width(), VIEW.height()});
+    OffscreenMap view(PHONE_SCREEN);
+    const auto& map = view.map;
 
     const auto timeFor = [&](const QString& content) {
         const auto poi = std::make_shared<Poi>(map->center());
@@ -54,7 +47,7 @@ Figures longWord()
         poi->setInfoContent(content);
         map->addShape(poi);
         const double time =
-            timeOf([&] { map->infoWindow()->hide(); }, [&] { openAndPaint(driver, *map, *poi); });
+            timeOf([&] { map->infoWindow()->hide(); }, [&] { openAndPaint(view.driver, *map, *poi); });
         map->removeShapes();
         return time;
     };

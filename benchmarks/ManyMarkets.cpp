@@ -1,10 +1,7 @@
 #include "Measure.h"
-#include "maplib/Config.h"
+#include "OffscreenMap.h"
 #include "maplib/services/traffic/Traffic.h"
-#include "maplib/tilemap/TileMap.h"
 #include "runtime/Error.h"
-#include "support/FakePlatform.h"
-#include "support/StageDriver.h"
 
 #include <QPainter>
 
@@ -15,7 +12,6 @@ namespace {
 
 using namespace maplib;
 
-constexpr QSize VIEW(640, 960);
 constexpr int ZOOM = 5;
 constexpr QRgb BODY_COLOR = 0xFAF9AB;
 
@@ -51,30 +47,28 @@ bool showsALight(const QImage& frame)
 
 Figures manyMarkets()
 {
-    FakePlatform fakes;
-    Config::reset({.platformHost = "maps.test", .key = "key", .mobile = true});
-    StageDriver driver(VIEW);
-    const auto map = driver.root().addNew<TileMap>("key", ZOOM, LatLng(38, -98));
-    map->setSize({VIEW.width(), VIEW.height()});
+    OffscreenMap view(PHONE_SCREEN, {.platformHost = "maps.test", .key = "key", .mobile = true}, ZOOM,
+                      LatLng(38, -98));
+    const auto& map = view.map;
 
     std::shared_ptr<Traffic> traffic;
     const auto timeFor = [&](int count) {
         const QByteArray answer = marketsAnswer(count);
-        QImage frame(VIEW, QImage::Format_RGB32);
+        QImage frame(PHONE_SCREEN, QImage::Format_RGB32);
         const double time = timeOf(
             [&] {
                 if (traffic) {
                     traffic->removeMarkets();
                 }
                 traffic.reset();
-                fakes.http.clear();
+                view.http.clear();
                 traffic = std::make_shared<Traffic>(*map);
                 traffic->addMarkets();
             },
             [&] {
-                fakes.http.last("/markets?").respond(answer);
+                view.http.last("/markets?").respond(answer);
                 QPainter painter(&frame);
-                driver.stage().paintFrame(painter);
+                view.driver.stage().paintFrame(painter);
             });
         if (map->displayedPois().size() != size_t(count) || !showsALight(frame)) {
             throw Error("The markets were not all put on the map and painted");

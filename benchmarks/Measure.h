@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QSize>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace kestrin::bench {
+
+/// The screen of a phone, in pixels, on which the measures of the map run.
+constexpr QSize PHONE_SCREEN(640, 960);
 
 /// Two figures of one run in the same unit, whose ratio has a limit.
 struct Figures {

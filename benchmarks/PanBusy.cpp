@@ -52,7 +52,7 @@ ReadyView readyView(const BusyScene& scene)
     // Longitude and latitude 0 are a corner of four tiles, here in the middle of the view.
     ready.tileCorner = GRIP - QPoint(2 * TILE_SIDE, 2 * TILE_SIDE);
 
-    const QRectF view({}, QSizeF(BusyScene::VIEW));
+    const QRectF view({}, QSizeF(PHONE_SCREEN));
     const QRectF lineArea = view.adjusted(-LINE_MARGIN, -LINE_MARGIN, LINE_MARGIN, LINE_MARGIN);
     ready.pictures.push_back(
         readyPixelsOf(*scene.line, QRectF(scene.line->globalToLocal(lineArea.topLeft()), lineArea.size())));
@@ -67,7 +67,7 @@ ReadyView readyView(const BusyScene& scene)
 void drawBare(QImage& frame, const ReadyView& ready, QPoint offset)
 {
     QPainter painter(&frame);
-    drawTiles(painter, ready.tiles, ready.tileCorner + offset, BusyScene::VIEW);
+    drawTiles(painter, ready.tiles, ready.tileCorner + offset, PHONE_SCREEN);
     for (const Ready& picture : ready.pictures) {
         painter.drawImage(picture.place + offset, picture.picture);
     }
@@ -77,7 +77,7 @@ Figures panBusy()
 {
     BusyScene scene;
     const ReadyView ready = readyView(scene);
-    QImage frame(BusyScene::VIEW, QImage::Format_RGB32);
+    QImage frame(PHONE_SCREEN, QImage::Format_RGB32);
     QPoint offset;
     const auto dragStep = [&] {
         offset = STEP - offset;

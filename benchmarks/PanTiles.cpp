@@ -1,10 +1,7 @@
 #include "MapTiles.h"
 #include "Measure.h"
-#include "maplib/Config.h"
-#include "maplib/tilemap/TileMap.h"
+#include "OffscreenMap.h"
 #include "runtime/Error.h"
-#include "support/FakePlatform.h"
-#include "support/StageDriver.h"
 
 #include <QPainter>
 
@@ -13,7 +10,6 @@ namespace {
 
 using namespace maplib;
 
-constexpr QSize VIEW(640, 960);
 constexpr double DRAG_TICK = 33;
 constexpr QPoint GRIP(320, 480);
 /// The finger goes to and fro by this much, which keeps the map over the tiles that it has loaded.
@@ -22,21 +18,20 @@ constexpr QPoint STEP(7, 5);
 void drawBare(QImage& frame, const std::vector<QImage>& tiles, QPoint corner)
 {
     QPainter painter(&frame);
-    drawTiles(painter, tiles, corner, VIEW);
+    drawTiles(painter, tiles, corner, PHONE_SCREEN);
 }
 
 Figures panTiles()
 {
-    FakePlatform fakes;
-    Config::reset();
-    StageDriver driver(VIEW);
     // Longitude and latitude 0 are a corner of four tiles, here in the middle of the view.
-    const auto map = driver.root().addNew<TileMap>("key", 12, LatLng(0, 0));
-    map->setSize({VIEW.width(), VIEW.height()});
+    OffscreenMap view(PHONE_SCREEN, {}, 12, LatLng(0, 0));
+    FakePlatform& fakes = view;
+    StageDriver& driver = view.driver;
+    const auto& map = view.map;
     const QByteArray file = tileFile();
     answerTiles(fakes.http, file);
 
-    QImage frame(VIEW, QImage::Format_RGB32);
+    QImage frame(PHONE_SCREEN, QImage::Format_RGB32);
     QPoint offset;
     const auto dragStep = [&] {
         offset = STEP - offset;

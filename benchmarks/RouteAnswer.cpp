@@ -1,14 +1,11 @@
 #include "Measure.h"
-#include "maplib/Config.h"
+#include "OffscreenMap.h"
 #include "maplib/services/directions/Directions.h"
 #include "maplib/services/directions/Ribbon.h"
 #include "maplib/services/directions/RouteRibbon.h"
 #include "maplib/tilemap/ShapeCollection.h"
-#include "maplib/tilemap/TileMap.h"
 #include "runtime/Error.h"
-#include "support/FakePlatform.h"
 #include "support/RouteDocument.h"
-#include "support/StageDriver.h"
 
 #include <pugixml.hpp>
 
@@ -17,7 +14,6 @@ namespace {
 
 using namespace maplib;
 
-constexpr QSize VIEW(640, 960);
 constexpr int SHAPE_POINTS = 20'000;
 
 /// A road that winds north-east, in the six decimals of the service.
@@ -32,11 +28,9 @@ std::vector<LatLng> windingRoad()
 
 Figures routeAnswer()
 {
-    FakePlatform fakes;
-    Config::reset({.platformHost = "maps.test", .key = "key", .mobile = true});
-    StageDriver driver(VIEW);
-    const auto map = driver.root().addNew<TileMap>("key", 12, LatLng(40.1, -99.95));
-    map->setSize({VIEW.width(), VIEW.height()});
+    OffscreenMap view(PHONE_SCREEN, {.platformHost = "maps.test", .key = "key", .mobile = true}, 12,
+                      LatLng(40.1, -99.95));
+    const auto& map = view.map;
 
     const std::vector<LatLng> road = windingRoad();
     const QByteArray body = RouteDocument{.shape = road, .locations = {{road.front()}, {road.back()}}}.body();
@@ -47,10 +41,10 @@ Figures routeAnswer()
 
     const double measured = timeOf(
         [&] {
-            fakes.http.clear();
+            view.http.clear();
             client->route();
         },
-        [&] { fakes.http.last("/route?").respond(body); });
+        [&] { view.http.last("/route?").respond(body); });
     const auto lines = client->ribbon() ? client->ribbon()->getRibbonShapes()->getAll<Ribbon>()
                                         : std::vector<std::shared_ptr<Ribbon>>();
     if (lines.size() != 1 || lines.front()->shapePoints().points() != road || lines.front()->hasDrawn()) {

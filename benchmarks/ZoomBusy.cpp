@@ -18,7 +18,7 @@ std::optional<QPoint> routeShown(const BusyScene& scene)
 {
     const QPolygonF route = scene.linePixels();
     const auto shown = std::ranges::find_if(route, [&](QPointF point) {
-        return QRectF({}, QSizeF(BusyScene::VIEW)).contains(point) &&
+        return QRectF({}, QSizeF(PHONE_SCREEN)).contains(point) &&
                scene.driver.stage().objectAt(point) == scene.line.get();
     });
     return shown == route.end() ? std::nullopt : std::optional(shown->toPoint());
@@ -30,7 +30,7 @@ QPoint topmostDot(const BusyScene& scene)
     for (auto pin = scene.pins.rbegin(); pin != scene.pins.rend(); ++pin) {
         const MapIcon& icon = *(*pin)->icon();
         const QPoint dot = icon.localToGlobal({icon.getWidth() / 2, icon.getHeight() / 2}).toPoint();
-        if (QRect({}, BusyScene::VIEW).contains(dot)) {
+        if (QRect({}, PHONE_SCREEN).contains(dot)) {
             return dot;
         }
     }
@@ -47,7 +47,7 @@ bool showsRouteAndPins(const BusyScene& scene, const QImage& frame)
 Figures zoomBusy()
 {
     BusyScene scene;
-    QImage frame(BusyScene::VIEW, QImage::Format_RGB32);
+    QImage frame(PHONE_SCREEN, QImage::Format_RGB32);
     const auto backToTheBusyView = [&] {
         scene.http.clear();
         if (scene.map->zoom() != BusyScene::ZOOM) {
@@ -68,7 +68,7 @@ Figures zoomBusy()
         }
     }
 
-    QImage canvas(BusyScene::VIEW, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(PHONE_SCREEN, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     backToTheBusyView();
     const QPolygonF route = scene.linePixels();
