@@ -22,12 +22,12 @@ constexpr size_t FIRST_SWEEP = 64;
 class SharedPicture : public Trackable, public SharedLook {
 public:
     /// The load under way or done for the address and the size, unless it is to be a new one, which those
-    /// that come later share then.
+    /// that come later share then. A load that failed is not shared: the next icon asks again.
     static std::shared_ptr<SharedPicture> of(const QString& url, QSizeF size, bool anew)
     {
         static std::map<std::tuple<QString, double, double>, std::weak_ptr<SharedPicture>> loads;
         std::weak_ptr<SharedPicture>& entry = loads[{url, size.width(), size.height()}];
-        if (auto load = entry.lock(); load && !anew) {
+        if (auto load = entry.lock(); load && !anew && !load->_failed) {
             return load;
         }
         auto load = std::make_shared<SharedPicture>(url, size);
@@ -46,6 +46,7 @@ public:
         _loader.load(url, ImageLoader::largestFor(size), [this](const QImage& picture) {
             _picture = picture;
             _arrived = true;
+            _failed = picture.isNull();
             for (const auto& waiting : std::exchange(_waiting, {})) {
                 show(waiting.get());
             }
@@ -67,6 +68,7 @@ private:
 
     QImage _picture;
     bool _arrived = false;
+    bool _failed = false;
     std::vector<WeakRef<FetchedPicture>> _waiting;
     ImageLoader _loader{this};
 };

@@ -5,7 +5,8 @@
 namespace kestrin::maplib {
 
 /// An icon whose image and shadow can be fetched by address. A picture that does not arrive shows nothing.
-/// Icons that ask for the same address at the same size share one load of it, and one rendered picture.
+/// Icons that ask for the same address at the same size share one load of it, and one rendered picture; a
+/// load that failed is asked for again by the next icon.
 class ImageMapIcon : public MapIcon {
 public:
     /// A copy has the same anchors and fetches the pictures anew; what was drawn is not copied.

@@ -132,6 +132,35 @@ TEST_F(MapIconTest, IconsOfOneAddressAndSizeShareOneLoadAndOneLook)
     EXPECT_FALSE(later.sharedLook());
 }
 
+TEST_F(MapIconTest, AFailedLoadIsNotSharedSoTheNextIconAsksAgainOnce)
+{
+    const auto fetch = [] {
+        auto icon = std::make_shared<ImageMapIcon>();
+        icon->setImageURL("http://pictures.test/cone", 12, 12);
+        return icon;
+    };
+    const auto waited = fetch();
+    const auto alsoWaited = fetch();
+    ASSERT_EQ(http.sent("cone").size(), 1U);
+    http.last("cone").fail();
+
+    const auto later = fetch();
+    const auto sharesTheRetry = fetch();
+    ASSERT_EQ(http.sent("cone").size(), 2U);
+    http.last("cone").respondWithImage(solidImage({12, 12}, Qt::red));
+    const auto afterTheRetry = fetch();
+    EXPECT_EQ(http.sent("cone").size(), 2U);
+
+    for (const auto& icon : {waited, alsoWaited}) {
+        EXPECT_TRUE(icon->localBounds().isEmpty());
+    }
+    for (const auto& icon : {later, sharesTheRetry, afterTheRetry}) {
+        EXPECT_EQ(colorOf(*icon, {11, 11}), Qt::red);
+        EXPECT_EQ(icon->sharedLook(), later->sharedLook());
+    }
+    EXPECT_NE(waited->sharedLook(), later->sharedLook());
+}
+
 TEST_F(MapIconTest, StretchesAFetchedPictureAndKeepsItsSizeWithoutOne)
 {
     ImageMapIcon icon;
