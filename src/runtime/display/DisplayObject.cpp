@@ -266,6 +266,7 @@ void DisplayObject::invalidate()
     if (_paintBounds) {
         _paintBounds.reset();
         _layer.reset();
+        onInvalidated();
         invalidatePlacement();
     }
 }

@@ -90,7 +90,12 @@ public:
     void show(const QImage& picture)
     {
         _picture = picture;
-        invalidate();
+        // The picture arrives in every icon of the address and size at once, so they keep their shared look.
+        if (auto* icon = dynamic_cast<MapIcon*>(parent()); icon && icon->image().get() == this) {
+            icon->imageChangedAlike();
+        } else {
+            invalidate();
+        }
     }
 
     QRectF contentBounds() const override

@@ -181,18 +181,19 @@ std::shared_ptr<MapIcon> MapIcon::clone() const
     return withSameLabel(clone);
 }
 
-SharedLook* MapIcon::sharedLook() const
-{
-    return _look && !_label && numChildren() == _childrenOfLook && effects() == _effectsOfLook ? _look.get()
-                                                                                               : nullptr;
-}
-
 void MapIcon::shareLook(std::shared_ptr<SharedLook> look)
 {
-    _look = std::move(look);
-    _childrenOfLook = numChildren();
-    _effectsOfLook = effects();
     invalidate();
+    // Only a change after the bounds were worked out is told, so work them out to hear of the next one.
+    paintBounds();
+    _look = std::move(look);
+}
+
+void MapIcon::imageChangedAlike()
+{
+    auto look = std::move(_look);
+    _image->invalidate();
+    shareLook(std::move(look));
 }
 
 std::shared_ptr<MapIcon> MapIcon::withSameLabel(std::shared_ptr<MapIcon> clone) const

@@ -68,14 +68,19 @@ public:
     /// An icon that looks like this one and shares nothing with it.
     virtual std::shared_ptr<MapIcon> clone() const;
 
-    /// The look given by `shareLook`, as long as nothing was added to the icon since, and its effects and
-    /// label are as they were.
-    SharedLook* sharedLook() const override;
+    /// The look given by `shareLook`, as long as nothing in the icon has changed how it paints since: a child
+    /// added, hidden, moved or faded, a label, a clip, a mask or an effect makes its pixels its own for good.
+    /// Its own place, turn, scale and alpha are applied outside the look.
+    SharedLook* sharedLook() const override { return _look.get(); }
+    /// Library-internal: the image has changed as it does in every icon of the shared look at the same
+    /// moment, as when a fetched picture arrives, so the icon keeps the look.
+    void imageChangedAlike();
 
 protected:
     /// Hands the pointer events that its POI relays to that POI, before the icon's listeners hear them.
     bool handlesEvent(EventKey type) const override;
     void handleEvent(Event& event) override;
+    void onInvalidated() override { _look.reset(); }
     /// Like `setAnchorOffset`, but the POI is not redrawn.
     void storeAnchorOffset(QPointF offset) { _anchorOffset = offset; }
     /// Lets the icon be painted from the one picture of every icon with this look, which it now shows just
@@ -90,8 +95,6 @@ private:
     std::shared_ptr<DisplayObject> _shadow;
     std::shared_ptr<TextField> _label;
     std::shared_ptr<SharedLook> _look;
-    int _childrenOfLook = 0;
-    Effects _effectsOfLook;
     QSizeF _imageSize{0, 0};
     QPointF _shadowOffset;
     QPointF _anchorOffset;

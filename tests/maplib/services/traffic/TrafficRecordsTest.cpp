@@ -167,5 +167,21 @@ TEST_F(TrafficRecords, TrafficLightsOfOneWidthShareTheirLook)
     EXPECT_EQ(first.sharedLook(), wider.sharedLook());
 }
 
+TEST_F(TrafficRecords, ATrafficLightClippedToItsTopHalfShowsNoGreenAfterAnUnclippedOneWasPainted)
+{
+    const auto whole = driver.root().addNew<TrafficMarketIcon>(15);
+    whole->setPosition({100, 100});
+    const QRgb background = driver.colorAt({300, 160});
+    const auto clipped = driver.root().addNew<TrafficMarketIcon>(15);
+    clipped->setClipRect(QRectF(-8, 0, 16, 15));
+    clipped->setPosition({200, 100});
+
+    EXPECT_EQ(driver.colorAt({100, 125}), 0x33A606U);
+    EXPECT_EQ(driver.colorAt({200, 105}), 0xD22604U);
+    EXPECT_EQ(driver.colorAt({200, 125}), background);
+    EXPECT_FALSE(clipped->sharedLook());
+    EXPECT_TRUE(whole->sharedLook());
+}
+
 } // namespace
 } // namespace kestrin::maplib

@@ -4,7 +4,12 @@
 #include "maplib/tilemap/pois/Poi.h"
 #include "runtime/Error.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Effect.h"
 #include "support/MapTest.h"
+
+#include <QPainter>
+
+#include <functional>
 
 namespace kestrin::maplib {
 namespace {
@@ -159,6 +164,64 @@ TEST_F(MapIconTest, AFailedLoadIsNotSharedSoTheNextIconAsksAgainOnce)
         EXPECT_EQ(icon->sharedLook(), later->sharedLook());
     }
     EXPECT_NE(waited->sharedLook(), later->sharedLook());
+}
+
+TEST_F(MapIconTest, AnIconOfASharedLookWithPixelsOfItsOwnPaintsAsItWouldAlone)
+{
+    // Blue in the top-left quarter, so that a turn or a clip shows.
+    QImage picture = solidImage({12, 12}, Qt::red);
+    QPainter(&picture).fillRect(0, 0, 6, 6, Qt::blue);
+    const auto fetched = [&](QPointF position) {
+        auto icon = std::make_shared<ImageMapIcon>();
+        icon->setImageURL("http://pictures.test/cone", 12, 12);
+        for (const auto& request : http.pending("cone")) {
+            request->respondWithImage(picture);
+        }
+        icon->setPosition(position);
+        return icon;
+    };
+    const std::pair<const char*, std::function<void(ImageMapIcon&)>> changes[] = {
+        {"a clip", [](ImageMapIcon& icon) { icon.setClipRect(QRectF(0, 0, 12, 6)); }},
+        {"a mask",
+         [](ImageMapIcon& icon) {
+             // A mask on no parent lies beside the icon.
+             const auto mask = redBitmap({6, 12});
+             mask->setPosition(icon.position());
+             icon.setMask(mask);
+         }},
+        {"a filter", [](ImageMapIcon& icon) { icon.setEffects({GlowEffect{}}); }},
+        {"a label", [](ImageMapIcon& icon) { icon.setLabel("A"); }},
+        {"its image hidden", [](ImageMapIcon& icon) { icon.image()->setVisible(false); }},
+        {"its image moved",
+         [](ImageMapIcon& icon) {
+             icon.image()->setPosition({0.5, 0.5});
+         }},
+        {"its image faded", [](ImageMapIcon& icon) { icon.image()->setAlpha(0.5); }},
+        {"a turn", [](ImageMapIcon& icon) { icon.setRotation(90); }},
+        {"its alpha", [](ImageMapIcon& icon) { icon.setAlpha(0.5); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        QImage alone;
+        {
+            StageDriver stage({160, 60});
+            const auto icon = fetched({20, 20});
+            stage.root().addChild(icon);
+            change(*icon);
+            alone = stage.frame().copy(0, 0, 60, 60);
+        }
+        StageDriver stage({160, 60});
+        const auto first = fetched({100, 20});
+        const auto icon = fetched({20, 20});
+        stage.root().addChild(first);
+        stage.root().addChild(icon);
+        const QImage before = stage.frame();
+        change(*icon);
+        const QImage after = stage.frame();
+        EXPECT_EQ(after.copy(0, 0, 60, 60), alone);
+        EXPECT_EQ(after.copy(80, 0, 60, 60), before.copy(80, 0, 60, 60));
+        EXPECT_TRUE(first->sharedLook());
+    }
 }
 
 TEST_F(MapIconTest, StretchesAFetchedPictureAndKeepsItsSizeWithoutOne)
