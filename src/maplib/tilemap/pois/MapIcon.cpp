@@ -8,6 +8,7 @@
 #include "runtime/input/PointerEvent.h"
 #include "runtime/text/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrin::maplib {
@@ -107,26 +108,95 @@ void MapIcon::setAnchorOffset(QPointF offset)
 
 void MapIcon::setParentPoi(Poi* poi)
 {
+    if (!poi) {
+        _parentPoi = nullptr;
+        _earlierHolders.reset();
+        return;
+    }
+    if (_parentPoi == poi) {
+        return;
+    }
+    releaseBy(*poi);
+    if (_parentPoi) {
+        if (!_earlierHolders) {
+            _earlierHolders = std::make_unique<Holders>();
+        }
+        _earlierHolders->push_back(_parentPoi);
+    }
     _parentPoi = poi;
+}
+
+void MapIcon::releaseBy(const Poi& poi)
+{
+    if (_earlierHolders) {
+        std::erase_if(*_earlierHolders,
+                      [&poi](const WeakRef<Poi>& holder) { return !holder || holder == &poi; });
+    }
+    if (_parentPoi == &poi || !_parentPoi) {
+        _parentPoi = nullptr;
+        if (_earlierHolders && !_earlierHolders->empty()) {
+            _parentPoi = _earlierHolders->back();
+            _earlierHolders->pop_back();
+        }
+    }
+    if (_earlierHolders && _earlierHolders->empty()) {
+        _earlierHolders.reset();
+    }
+}
+
+bool MapIcon::isHeldByOthersThan(const Poi& poi) const
+{
+    const auto other = [&poi](const WeakRef<Poi>& holder) { return holder && holder != &poi; };
+    return _earlierHolders && (other(_parentPoi) || std::ranges::any_of(*_earlierHolders, other));
+}
+
+MapIcon::Holders MapIcon::holders() const
+{
+    Holders holders = _earlierHolders ? *_earlierHolders : Holders();
+    holders.push_back(_parentPoi);
+    return holders;
 }
 
 bool MapIcon::handlesEvent(EventKey type) const
 {
-    return _parentPoi && Poi::relaysFromIcon(type);
+    return (_parentPoi || _earlierHolders) && Poi::relaysFromIcon(type);
 }
 
 void MapIcon::handleEvent(Event& event)
 {
-    if (Poi* poi = _parentPoi.get()) {
-        const auto held = poi->keepAlive();
-        poi->onIconPointer(*this, static_cast<PointerEvent&>(event));
+    auto& pointer = static_cast<PointerEvent&>(event);
+    if (!_earlierHolders) {
+        if (Poi* poi = _parentPoi.get()) {
+            const auto held = poi->keepAlive();
+            poi->onIconPointer(*this, pointer);
+        }
+        return;
+    }
+    // The POI that shows the icon hears first, as it would alone, before the others' listeners can change
+    // what shows. A listener may also pass the icon on, so those that held it when the event came hear it.
+    Holders holders = this->holders();
+    std::stable_partition(holders.begin(), holders.end(),
+                          [this](const WeakRef<Poi>& holder) { return holder && holder->shows(*this); });
+    for (const auto& holder : holders) {
+        if (Poi* poi = holder.get()) {
+            const auto held = poi->keepAlive();
+            poi->onIconPointer(*this, pointer);
+        }
     }
 }
 
 void MapIcon::redraw()
 {
-    if (_parentPoi) {
-        _parentPoi->draw();
+    if (!_earlierHolders) {
+        if (_parentPoi) {
+            _parentPoi->draw();
+        }
+        return;
+    }
+    for (const auto& holder : holders()) {
+        if (Poi* poi = holder.get()) {
+            poi->draw();
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/text/TextFormat.h"
 
+#include <memory>
+#include <vector>
+
 namespace kestrin {
 class TextField;
 }
@@ -52,9 +55,16 @@ public:
         }
     }
 
+    /// The POI that took the icon last. Several POIs may hold one icon, and each of them hears its pointer
+    /// events.
     Poi* parentPoi() const { return _parentPoi.get(); }
+    /// The POI takes the icon, after any others that hold it; null leaves the icon held by none.
     void setParentPoi(Poi* poi);
-    /// Has the POI place the icon again.
+    /// The POI lets go of the icon, which no longer speaks for it.
+    void releaseBy(const Poi& poi);
+    /// Whether a POI other than this one holds the icon too.
+    bool isHeldByOthersThan(const Poi& poi) const;
+    /// Has every POI that holds the icon place it again.
     void redraw();
 
     /// None while the icon has never had a label.
@@ -77,7 +87,8 @@ public:
     void imageChangedAlike();
 
 protected:
-    /// Hands the pointer events that its POI relays to that POI, before the icon's listeners hear them.
+    /// Hands the pointer events that a POI relays to every POI that holds the icon, before the icon's
+    /// listeners hear them: first to those that show it, then to the others in the order they took it.
     bool handlesEvent(EventKey type) const override;
     void handleEvent(Event& event) override;
     void onInvalidated() override { _look.reset(); }
@@ -90,7 +101,14 @@ protected:
     std::shared_ptr<MapIcon> withSameLabel(std::shared_ptr<MapIcon> clone) const;
 
 private:
+    using Holders = std::vector<WeakRef<Poi>>;
+    /// The POIs that hold the icon, the last to take it last.
+    Holders holders() const;
+
     WeakRef<Poi> _parentPoi;
+    /// The POIs that took the icon before its parent and still hold it; made when a second POI takes it, as
+    /// most icons have one.
+    std::unique_ptr<Holders> _earlierHolders;
     std::shared_ptr<DisplayObject> _image;
     std::shared_ptr<DisplayObject> _shadow;
     std::shared_ptr<TextField> _label;

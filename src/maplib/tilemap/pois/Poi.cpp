@@ -136,7 +136,10 @@ void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> i
         icon->setParentPoi(this);
     }
     const bool wasShowing = &slot == &_icons.current();
-    slot = std::move(icon);
+    const auto former = std::exchange(slot, std::move(icon));
+    if (former && !_icons.holds(*former)) {
+        former->releaseBy(*this);
+    }
     if (wasShowing || &slot == &_icons.current()) {
         draw();
     }
@@ -366,6 +369,11 @@ void Poi::onIconPointer(MapIcon& icon, PointerEvent& event)
     if (!_icons.holds(icon)) {
         return;
     }
+    // An icon that this POI shares and does not show stands for another POI, whose windows and map follow it.
+    if (icon.isHeldByOthersThan(*this) && !shows(icon)) {
+        relayAside(event);
+        return;
+    }
     if (event.is(PointerEvent::CLICK)) {
         onClick(event);
     } else if (event.is(PointerEvent::DOUBLE_CLICK)) {
@@ -381,8 +389,9 @@ void Poi::onIconPointer(MapIcon& icon, PointerEvent& event)
 
 bool Poi::handlesEvent(EventKey type) const
 {
-    return _map && (type == PointerEvent::CLICK || type == PointerEvent::DOUBLE_CLICK ||
-                    type == PointerEvent::ROLL_OVER || type == PointerEvent::ROLL_OUT);
+    return _map && !_relayingAside &&
+           (type == PointerEvent::CLICK || type == PointerEvent::DOUBLE_CLICK ||
+            type == PointerEvent::ROLL_OVER || type == PointerEvent::ROLL_OUT);
 }
 
 void Poi::handleEvent(Event& event)
@@ -398,6 +407,14 @@ void Poi::handleEvent(Event& event)
 void Poi::relay(PointerEvent& event)
 {
     dispatchEvent(event);
+}
+
+void Poi::relayAside(PointerEvent& event)
+{
+    // The icon's handling keeps the POI alive, so the flag outlives the listeners.
+    _relayingAside = true;
+    relay(event);
+    _relayingAside = false;
 }
 
 void Poi::onClick(PointerEvent& event)

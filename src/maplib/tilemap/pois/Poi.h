@@ -40,6 +40,8 @@ public:
     const std::shared_ptr<MapIcon>& icon() const { return made().current(); }
     /// False while the main icon is still to be made.
     bool hasIcon() const { return _icons.main != nullptr; }
+    /// Whether the icon is the one that shows now; no icon is made to tell.
+    bool shows(const MapIcon& icon) const { return _icons.current().get() == &icon; }
     /// Replaces the main icon, which hands on its label. Raises for null.
     void setIcon(std::shared_ptr<MapIcon> icon);
     /// The main icon when there is no alternate one.
@@ -231,6 +233,8 @@ private:
     void replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
 
     void relay(PointerEvent& event);
+    /// Relays an event of an icon that shows for another POI, which the map hears of from that one.
+    void relayAside(PointerEvent& event);
     void onClick(PointerEvent& event);
     void onPress(PointerEvent& event);
     void onRollOver(PointerEvent& event);
@@ -246,6 +250,7 @@ private:
     bool _snapback = false;
     bool _keepRolloverOnDrag = false;
     bool _declutterHighlight = false;
+    bool _relayingAside = false;
 
     PoiIcons _icons;
     PoiTexts _texts;

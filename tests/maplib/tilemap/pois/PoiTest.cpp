@@ -224,7 +224,7 @@ TEST_F(Pois, HandOnTheirIconsPointerBeforeTheIconsListenersAndTellTheMapBeforeTh
     EXPECT_FALSE(info().isHidden());
 }
 
-TEST_F(Pois, AnIconSpeaksOnlyForThePoiThatTookItLastWhileThatHoldsIt)
+TEST_F(Pois, AnIconSpeaksForThePoisThatHoldItAndNotForOnesThatLetItGo)
 {
     const auto first = addPoi(CENTER);
     const auto second = addPoi({50, 50});
@@ -252,10 +252,10 @@ TEST_F(Pois, AnIconSpeaksOnlyForThePoiThatTookItLastWhileThatHoldsIt)
     EXPECT_EQ(heard.join(", "), "first");
     heard.clear();
 
-    // Shown for one POI at a time, an icon that two POIs hold serves the one that took it last.
+    // An icon that two POIs show speaks for both, in the order they took it; the one off the map relays.
     second->setIcon(first->icon());
     click(*first->icon());
-    EXPECT_EQ(heard.join(", "), "map of second, second");
+    EXPECT_EQ(heard.join(", "), "first, map of second, second");
     heard.clear();
 
     // A POI that knows the map without being on it, as a route's stop may, does not reach the map.
@@ -263,6 +263,61 @@ TEST_F(Pois, AnIconSpeaksOnlyForThePoiThatTookItLastWhileThatHoldsIt)
     known->setMap(map.get());
     click(*known->icon());
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Pois, OneSelectedIconForAListSpeaksForThePoiThatShowsItAsAnIconOfItsOwnWould)
+{
+    const QPointF spots[] = {{100, 100}, {200, 150}, {300, 200}};
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "one icon for all" : "an icon for each");
+        const auto blueIcon = [] {
+            auto icon = squareIcon(0x0000CC);
+            icon->setDoubleClickEnabled(true);
+            return icon;
+        };
+        const auto selected = blueIcon();
+        const auto selectedIcon = [&] { return shared ? selected : blueIcon(); };
+        QStringList heard;
+        std::vector<std::shared_ptr<Poi>> pois;
+        for (const QPointF spot : spots) {
+            pois.push_back(addPoi(spot, "Title", "Text"));
+        }
+        // A POI of the list that is on no map, which takes the icon last.
+        pois.push_back(makePoi());
+        for (size_t index = 0; index < pois.size(); ++index) {
+            pois[index]->setAltIcon(selectedIcon());
+            pois[index]->addEventListener(PointerEvent::CLICK, this,
+                                          [&heard, index] { heard << QString::number(index); });
+        }
+        const auto nameOf = [&](const std::shared_ptr<IShape>& shape) {
+            return QString::number(std::ranges::find(pois, shape) - pois.begin());
+        };
+        map->addEventListener(TileMapEvent::CLICK, this,
+                              [&](const TileMapEvent& event) { heard << "map of " + nameOf(event.shape()); });
+        map->addEventListener(TileMapEvent::DOUBLE_CLICK, this, [&](const TileMapEvent& event) {
+            heard << "map double of " + nameOf(event.shape());
+        });
+        const auto& chosen = pois[1];
+        chosen->setAltStateFlag(true);
+
+        tap(spots[1]);
+        EXPECT_EQ(heard.join(", "), shared ? "map of 1, 1, 0, 2, 3" : "map of 1, 1");
+        EXPECT_FALSE(info().isHidden());
+        EXPECT_EQ(info().getOpener(), chosen.get());
+        heard.clear();
+
+        chosen->altIcon()->setAnchorOffset({-10, -12});
+        EXPECT_EQ(chosen->altIcon()->position(), spots[1] + QPointF(-10, -12));
+        pois[0]->setAltIcon(nullptr);
+        tap(spots[1]);
+        driver.click(spots[1]);
+        EXPECT_EQ(heard.join(", "),
+                  shared ? "map of 1, 1, 2, 3, map double of 1" : "map of 1, 1, map double of 1");
+        EXPECT_EQ(map->zoom(), 11);
+        map->removeEventListeners(this);
+        map->removeShapes();
+        map->setZoomLevel(10);
+    }
 }
 
 TEST_F(Pois, FollowTheirZoomWindowBeforeTheMapsListenersHearOfTheZoom)
