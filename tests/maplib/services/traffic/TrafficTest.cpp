@@ -112,6 +112,28 @@ TEST_F(TrafficLayer, AnIncidentOffTheViewAsksForItsPictureOnlyWhenTheMapBringsIt
     EXPECT_EQ(driver.colorAt({320, 145}), 0xFF0000U);
 }
 
+TEST_F(TrafficLayer, IncidentsThatComeNearAskOnceAgainForAPictureThatFailedToLoad)
+{
+    QString incidents = trafficRecord("<type>4</type><iconURL>http://maps.test/crash.png</iconURL>");
+    for (const double x : {650, 680}) {
+        const LatLng east = map->pixToLL({x, 150});
+        incidents += QString("<record><lat>%1</lat><lng>%2</lng><type>4</type>"
+                             "<iconURL>http://maps.test/crash.png</iconURL></record>")
+                         .arg(east.lat())
+                         .arg(east.lng());
+    }
+    traffic->addIncidents();
+    http.last("/incidents?").respond(trafficAnswer("<Incidents>" + incidents + "</Incidents>"));
+    ASSERT_EQ(http.sent("crash.png").size(), 1U);
+    http.last("crash.png").fail();
+
+    map->scrollMap(-330, 0);
+    ASSERT_EQ(http.sent("crash.png").size(), 2U);
+    http.last("crash.png").respondWithImage(solidImage({29, 29}, Qt::red));
+    EXPECT_EQ(driver.colorAt({320, 145}), 0xFF0000U);
+    EXPECT_EQ(driver.colorAt({350, 145}), 0xFF0000U);
+}
+
 TEST_F(TrafficLayer, OnlyTheLatestIncidentsAnswerReachesTheMap)
 {
     traffic->addIncidents();
