@@ -217,7 +217,6 @@ void PoiLayer::showIconsNearView()
             place(*entry->poi, entry->poi->dragOffset().value_or(QPointF()));
             icons.emplace_back(index, entry->icon);
             if (entry->shadow) {
-                entry->shadow->setVisible(entry->poi->isVisible());
                 shadows.push_back(entry->shadow);
             }
             --_iconless;

@@ -228,7 +228,9 @@ private:
     PoiDeclutter& declutter() const;
     PoiDrag& drag();
     PoiWindows& windows();
+    /// A new icon takes the POI's visibility while it is on a map.
     void replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
+    void holdIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
 
     void relay(PointerEvent& event);
     void onClick(PointerEvent& event);

@@ -41,5 +41,94 @@ TEST_F(IconsMadeLater, ShowInEveryCornerOfATurnedView)
     }
 }
 
+TEST_F(IconsMadeLater, AreShownOrHiddenAsIconsMadeAtOnce)
+{
+    using Steps = std::function<void(const std::shared_ptr<Poi>&)>;
+    const struct {
+        const char* name;
+        Steps steps;
+    } rows[] = {
+        {"shown outside its zoom window",
+         [&](const std::shared_ptr<Poi>& poi) {
+             map->addShape(poi);
+             poi->setMinZoomLevel(11);
+             poi->setIconVisible(true);
+         }},
+        {"hidden inside its zoom window",
+         [&](const std::shared_ptr<Poi>& poi) {
+             map->addShape(poi);
+             poi->setIconVisible(false);
+         }},
+        {"hidden and then shown",
+         [&](const std::shared_ptr<Poi>& poi) {
+             map->addShape(poi);
+             poi->setVisible(false);
+             poi->setIconVisible(true);
+         }},
+        {"made visible outside its zoom window",
+         [&](const std::shared_ptr<Poi>& poi) {
+             map->addShape(poi);
+             poi->setMaxZoomLevel(9);
+             poi->setVisible(true);
+         }},
+        {"hidden before it is on the map",
+         [&](const std::shared_ptr<Poi>& poi) {
+             poi->setIconVisible(false);
+             map->addShape(poi);
+         }},
+        {"taken off the map",
+         [&](const std::shared_ptr<Poi>& poi) {
+             map->addShape(poi);
+             map->removeShape(poi);
+         }},
+        {"taken off, hidden and put back",
+         [&](const std::shared_ptr<Poi>& poi) {
+             map->addShape(poi);
+             map->removeShape(poi);
+             poi->setIconVisible(false);
+             map->addShape(poi);
+         }},
+        {"with an alternate icon that it does not show",
+         [&](const std::shared_ptr<Poi>& poi) {
+             map->addShape(poi);
+             poi->setAltIcon(squareIcon());
+             poi->setIconVisible(false);
+         }},
+        {"in the alternate state without an alternate icon",
+         [&](const std::shared_ptr<Poi>& poi) {
+             map->addShape(poi);
+             poi->setAltStateFlag(true);
+             poi->setVisible(false);
+         }},
+    };
+    const auto before = [](const Poi& poi) {
+        return std::tuple(poi.isVisible(), poi.iconVisible(), poi.isIconVisible());
+    };
+    const auto after = [](const Poi& poi) {
+        return std::tuple(poi.isVisible(), poi.iconVisible(), poi.icon()->isVisible(),
+                          poi.icon()->shadow()->isVisible());
+    };
+    for (const bool nearTheView : {true, false}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.name) +
+                         (nearTheView ? ", made near the view" : ", made when asked"));
+            makeMap({});
+            const auto plain = makePoi({700, 100});
+            const auto waiting = makeWaitingPoi({700, 200});
+            row.steps(plain);
+            row.steps(waiting);
+            ASSERT_FALSE(waiting->hasIcon());
+            EXPECT_EQ(before(*waiting), before(*plain));
+
+            if (nearTheView) {
+                map->scrollMap(-400, 0);
+            }
+            EXPECT_EQ(after(*waiting), after(*plain));
+            map->setZoomLevel(11);
+            EXPECT_EQ(after(*waiting), after(*plain));
+        }
+    }
+}
+
 } // namespace
 } // namespace kestrin::maplib
