@@ -30,7 +30,10 @@ Poi::Poi(const LatLng& position, std::shared_ptr<MapIcon> icon)
       _minZoomLevel(Config::MIN_MAP_ZOOM_LEVEL),
       _maxZoomLevel(Config::MAX_MAP_ZOOM_LEVEL)
 {
-    adoptMainIcon(std::move(icon));
+    // The default pin is made when first needed, as many pins of a collection may never come near the view.
+    if (icon) {
+        adoptMainIcon(std::move(icon));
+    }
 }
 
 Poi::Poi(const LatLng& position, IconMaker makeIcon)
@@ -97,10 +100,11 @@ void Poi::setDeclutterIcon(std::shared_ptr<MapIcon> icon)
 
 const PoiIcons& Poi::made() const
 {
-    if (!_icons.main && _icons.makeMain) {
+    if (!_icons.main) {
         // Only the icon is made here; the POI is no different from one that was given it.
         auto& self = const_cast<Poi&>(*this);
-        self.adoptMainIcon(std::exchange(self._icons.makeMain, nullptr)());
+        const auto maker = std::exchange(self._icons.makeMain, nullptr);
+        self.adoptMainIcon(maker ? maker() : nullptr);
     }
     return _icons;
 }

@@ -18,7 +18,7 @@ class Poi : public EventDispatcher, public IShape {
 public:
     using IconMaker = PoiIcons::IconMaker;
 
-    /// Without an icon it shows a pin.
+    /// Without an icon it shows a pin, made when first needed.
     explicit Poi(const LatLng& position, std::shared_ptr<MapIcon> icon = nullptr);
     /// Calls the maker when its icon is first needed, which for a POI that stays off the view may be never.
     Poi(const LatLng& position, IconMaker makeIcon);

@@ -15,9 +15,9 @@ class PoiIcons {
 public:
     using IconMaker = std::function<std::shared_ptr<MapIcon>()>;
 
-    /// Null while the maker has not yet been asked for it.
+    /// Null while it is still to be made.
     std::shared_ptr<MapIcon> main;
-    /// Holds the main icon's recipe until the icon is first needed.
+    /// Holds the main icon's recipe until the icon is first needed; without one the icon is a default pin.
     IconMaker makeMain;
     bool alternateState = false;
     bool declutterState = false;

@@ -1,4 +1,5 @@
 #include "PoiFixture.h"
+#include "maplib/tilemap/pois/PinMapIcon.h"
 
 namespace kestrin::maplib {
 namespace {
@@ -10,9 +11,30 @@ public:
 
     std::shared_ptr<Poi> makeWaitingPoi(QPointF pixel) const
     {
-        return std::make_shared<Poi>(map->pixToLL(pixel + QPointF(0.5, 0.5)),
-                                     Poi::IconMaker([] { return squareIcon(WAITING_COLOR); }));
+        return std::make_shared<Poi>(at(pixel), Poi::IconMaker([] { return squareIcon(WAITING_COLOR); }));
     }
+
+    /// A POI of each of the two kinds that wait, and one given its icon at once that it should match.
+    struct Kind {
+        const char* name;
+        std::function<std::shared_ptr<Poi>(QPointF pixel)> plain;
+        std::function<std::shared_ptr<Poi>(QPointF pixel)> waiting;
+    };
+    std::vector<Kind> kinds() const
+    {
+        return {{"square", [this](QPointF pixel) { return makePoi(pixel); },
+                 [this](QPointF pixel) {
+                     return std::make_shared<Poi>(at(pixel), Poi::IconMaker([] { return squareIcon(); }));
+                 }},
+                {"pin",
+                 [this](QPointF pixel) {
+                     return std::make_shared<Poi>(at(pixel), std::make_shared<PinMapIcon>());
+                 },
+                 [this](QPointF pixel) { return std::make_shared<Poi>(at(pixel)); }}};
+    }
+
+    /// The middle of the pixel, which no rounding of the position leaves.
+    LatLng at(QPointF pixel) const { return map->pixToLL(pixel + QPointF(0.5, 0.5)); }
 };
 
 TEST_F(IconsMadeLater, ShowInEveryCornerOfATurnedView)
@@ -105,29 +127,74 @@ TEST_F(IconsMadeLater, AreShownOrHiddenAsIconsMadeAtOnce)
         return std::tuple(poi.isVisible(), poi.iconVisible(), poi.isIconVisible());
     };
     const auto after = [](const Poi& poi) {
+        const auto& shadow = poi.icon()->shadow();
         return std::tuple(poi.isVisible(), poi.iconVisible(), poi.icon()->isVisible(),
-                          poi.icon()->shadow()->isVisible());
+                          shadow ? std::optional(shadow->isVisible()) : std::nullopt);
     };
     for (const bool nearTheView : {true, false}) {
         for (const auto& row : rows) {
-            SCOPED_TRACE(std::string(row.name) +
-                         (nearTheView ? ", made near the view" : ", made when asked"));
-            makeMap({});
-            const auto plain = makePoi({700, 100});
-            const auto waiting = makeWaitingPoi({700, 200});
-            row.steps(plain);
-            row.steps(waiting);
-            ASSERT_FALSE(waiting->hasIcon());
-            EXPECT_EQ(before(*waiting), before(*plain));
+            for (const Kind& kind : kinds()) {
+                SCOPED_TRACE(std::string(row.name) +
+                             (nearTheView ? ", made near the view, " : ", made when asked, ") + kind.name);
+                makeMap({});
+                const auto plain = kind.plain({700, 100});
+                const auto waiting = kind.waiting({700, 200});
+                row.steps(plain);
+                row.steps(waiting);
+                ASSERT_FALSE(waiting->hasIcon());
+                EXPECT_EQ(before(*waiting), before(*plain));
 
-            if (nearTheView) {
-                map->scrollMap(-400, 0);
+                if (nearTheView) {
+                    map->scrollMap(-400, 0);
+                }
+                EXPECT_EQ(after(*waiting), after(*plain));
+                map->setZoomLevel(11);
+                EXPECT_EQ(after(*waiting), after(*plain));
             }
-            EXPECT_EQ(after(*waiting), after(*plain));
-            map->setZoomLevel(11);
-            EXPECT_EQ(after(*waiting), after(*plain));
         }
     }
+}
+
+TEST_F(IconsMadeLater, ADefaultPinWaitsAndThenLooksAndAnswersAsAPinMadeAtOnce)
+{
+    const Kind pins = kinds().at(1);
+    const auto plain = pins.plain({700, 100});
+    const auto waiting = pins.waiting({700, 200});
+    map->addShape(plain);
+    map->addShape(waiting);
+    EXPECT_FALSE(waiting->hasIcon());
+
+    map->scrollMap(-400, 0);
+    loadTiles();
+    ASSERT_TRUE(waiting->hasIcon());
+    const auto made = std::dynamic_pointer_cast<PinMapIcon>(waiting->icon());
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->doubleClickEnabled());
+    EXPECT_EQ(made->label(), std::nullopt);
+    const QImage frame = driver.frame();
+    // A pin hangs from its tip, and its shadow reaches to its right.
+    const auto area = [&](const Poi& poi) {
+        return frame.copy(QRect(map->llToPix(poi.latLng()).toPoint() - QPoint(16, 45), QSize(60, 52)));
+    };
+    EXPECT_EQ(area(*waiting), area(*plain));
+    const auto hits = [&](const Poi& poi) {
+        std::vector<bool> hits;
+        for (const QPointF spot : {QPointF(0, -2), QPointF(0, -30), QPointF(6, -30), QPointF(-17, -30),
+                                   QPointF(20, 0), QPointF(30, -4), QPointF(0, 4), QPointF(45, 0)}) {
+            hits.push_back(poi.icon()->hitTestPoint(map->localToGlobal(map->llToPix(poi.latLng()) + spot)));
+        }
+        return hits;
+    };
+    EXPECT_EQ(hits(*waiting), hits(*plain));
+    EXPECT_TRUE(std::ranges::count(hits(*plain), true) > 0 && std::ranges::count(hits(*plain), false) > 0);
+
+    // Its label goes over to an icon that takes its place, as a pin's does.
+    for (const auto& poi : {plain, waiting}) {
+        poi->setLabel("A");
+        poi->setIcon(squareIcon());
+    }
+    EXPECT_EQ(waiting->label(), plain->label());
+    EXPECT_EQ(waiting->isLabelVisible(), plain->isLabelVisible());
 }
 
 } // namespace
