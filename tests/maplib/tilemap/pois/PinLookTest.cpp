@@ -55,6 +55,7 @@ TEST_F(PinLooks, APinWhosePixelsBecomeItsOwnIsPaintedOnItsOwn)
         {"its drawing hidden", [](PinMapIcon& pin) { pin.image()->setVisible(false); }},
         {"its drawing faded", [](PinMapIcon& pin) { pin.image()->setAlpha(0.5); }},
         {"its shadow moved", [](PinMapIcon& pin) { pin.childAt(0)->setX(0); }},
+        {"turned", [](PinMapIcon& pin) { pin.setRotation(30); }},
         {"a child put on it before it was redrawn",
          [](PinMapIcon& pin) {
              pin.addChild(block({40, 10}));

@@ -195,6 +195,17 @@ TEST_F(IconsMadeLater, ADefaultPinWaitsAndThenLooksAndAnswersAsAPinMadeAtOnce)
     }
     EXPECT_EQ(waiting->label(), plain->label());
     EXPECT_EQ(waiting->isLabelVisible(), plain->isLabelVisible());
+
+    // A window opened far off the view points where a pin's would.
+    const auto pointedAt = [&](const std::shared_ptr<Poi>& poi) {
+        map->addShape(poi);
+        poi->setInfoContent("Text");
+        poi->showInfoWindow();
+        return info().pointXY().value_or(QPointF()) - map->llToPixWithDragOffset(poi->latLng());
+    };
+    const auto farPlain = pins.plain({1500, 100});
+    const auto farWaiting = pins.waiting({1500, 200});
+    EXPECT_EQ(pointedAt(farWaiting), pointedAt(farPlain));
 }
 
 } // namespace
