@@ -31,10 +31,12 @@ constexpr double PIN_REACH = 64;
 ShapeCollection::Shapes plainPins(int count)
 {
     const int columns = int(std::sqrt(count * 2.0));
+    const int rows = count / columns + 1;
     ShapeCollection::Shapes pins;
     pins.reserve(size_t(count));
     for (int pin = 0; pin < count; ++pin) {
-        const double lat = 22 + 30.0 * (pin / columns) / (count / columns + 1);
+        const int row = pin / columns;
+        const double lat = 22 + 30.0 * row / rows;
         const double lng = -130 + 70.0 * (pin % columns) / columns;
         pins.push_back(std::make_shared<Poi>(LatLng(lat, lng)));
     }
