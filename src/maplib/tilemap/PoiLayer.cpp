@@ -9,6 +9,8 @@
 #include "maplib/util/ArrayUtil.h"
 #include "runtime/input/PointerEvent.h"
 
+#include <QPolygonF>
+
 namespace kestrin::maplib {
 
 namespace {
@@ -17,6 +19,12 @@ constexpr int INFO_WINDOW_DEPTH = 2;
 constexpr int ROLLOVER_WINDOW_DEPTH = 3;
 /// How far beyond the view an icon is made, so that it stands ready when a short drag brings it in.
 constexpr double NEAR_VIEW = 64;
+
+/// The view and its margin, in view pixels.
+QRectF nearView(const TileMap& map)
+{
+    return QRectF(0, 0, map.width(), map.height()).adjusted(-NEAR_VIEW, -NEAR_VIEW, NEAR_VIEW, NEAR_VIEW);
+}
 
 } // namespace
 
@@ -169,10 +177,14 @@ std::optional<QRectF> PoiLayer::nearViewArea() const
     if (_map.showingProjection()) {
         return std::nullopt;
     }
-    const LatLng topLeft = _map.pixToLL({-NEAR_VIEW, -NEAR_VIEW}, false);
-    const LatLng bottomRight = _map.pixToLL({_map.width() + NEAR_VIEW, _map.height() + NEAR_VIEW}, false);
-    return QRectF(QPointF(topLeft.lng(), topLeft.lat()), QPointF(bottomRight.lng(), bottomRight.lat()))
-        .normalized();
+    // A turned view reaches furthest at its corners, so the area is the one that holds all four.
+    const QRectF near = nearView(_map);
+    QPolygonF corners;
+    for (const QPointF corner : {near.topLeft(), near.topRight(), near.bottomRight(), near.bottomLeft()}) {
+        const LatLng position = _map.pixToLL(corner, false);
+        corners << QPointF(position.lng(), position.lat());
+    }
+    return corners.boundingRect();
 }
 
 bool PoiLayer::isNearView(const Poi& poi, const std::optional<QRectF>& area) const
@@ -181,9 +193,7 @@ bool PoiLayer::isNearView(const Poi& poi, const std::optional<QRectF>& area) con
     if (area) {
         return area->contains(position.lng(), position.lat());
     }
-    const QRectF near =
-        QRectF(0, 0, _map.width(), _map.height()).adjusted(-NEAR_VIEW, -NEAR_VIEW, NEAR_VIEW, NEAR_VIEW);
-    return near.contains(_map.llToPix(position));
+    return nearView(_map).contains(_map.llToPix(position));
 }
 
 void PoiLayer::showIconsNearView()
@@ -207,7 +217,6 @@ void PoiLayer::showIconsNearView()
             place(*entry->poi, entry->poi->dragOffset().value_or(QPointF()));
             icons.emplace_back(index, entry->icon);
             if (entry->shadow) {
-                entry->shadow->setVisible(entry->poi->isVisible());
                 shadows.push_back(entry->shadow);
             }
             --_iconless;

@@ -87,8 +87,8 @@ private:
     int iconIndexOf(Entries::const_iterator entry) const;
     void insertIcon(Entries::iterator entry, int index);
     void place(const Poi& poi, QPointF displacement) const;
-    /// The area near the view as a rectangle of longitudes and latitudes, which the map's grid keeps
-    /// straight; none under a projection, where a position is placed pixel by pixel.
+    /// A rectangle of longitudes and latitudes that holds the view and its margin, turned or not; none under
+    /// a projection, where a position is placed pixel by pixel.
     std::optional<QRectF> nearViewArea() const;
     /// Through the area when there is one, as that is quicker for many POIs than placing each.
     bool isNearView(const Poi& poi, const std::optional<QRectF>& area = std::nullopt) const;

@@ -20,6 +20,8 @@ struct LineStyle {
     bool pixelHinting = false;
     /// Whether the width grows with the object's scale.
     bool scales = true;
+
+    bool operator==(const LineStyle&) const = default;
 };
 
 struct Gradient {

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "maplib/tilemap/pois/ImageMapIcon.h"
+#include "maplib/tilemap/pois/PinLook.h"
 
 #include <vector>
+
+namespace kestrin {
+class SharedVectorShape;
+}
 
 namespace kestrin::maplib {
 
 /// The body of the drawn pins: a round head with a dot, a tail and a soft shadow, all sized from one width.
-/// Each setter redraws the pin above the icon's other children, and none has the POI place it again.
+/// Each setter redraws the pin above the icon's other children, and none has the POI place it again. Pins of
+/// one style share their drawing, and are painted from one picture while nothing else is on them.
 class BasePinIcon : public ImageMapIcon {
 public:
     static constexpr int DEFAULT_WIDTH = 20;
@@ -18,53 +24,56 @@ public:
     /// Only the width counts.
     void setSize(double width, double height) override;
 
-    double iconWidth() const { return _iconWidth; }
-    void setIconWidth(double width) { change(_iconWidth, width); }
-    bool useIconTail() const { return _useIconTail; }
-    void setUseIconTail(bool use) { change(_useIconTail, use); }
-    bool useShadow() const { return _shadowShape->isVisible(); }
-    void setUseShadow(bool use) { _shadowShape->setVisible(use); }
+    double iconWidth() const { return _style.width; }
+    void setIconWidth(double width) { change(_style.width, width); }
+    bool useIconTail() const { return _style.useIconTail; }
+    void setUseIconTail(bool use) { change(_style.useIconTail, use); }
+    bool useShadow() const;
+    void setUseShadow(bool use);
     /// Only kept: the pin's opacities are those of its gradient.
     double iconAlpha() const { return _iconAlpha; }
     void setIconAlpha(double alpha) { change(_iconAlpha, alpha); }
 
     // The fill
-    Gradient::Kind gradientType() const { return _gradient.kind; }
-    void setGradientType(Gradient::Kind kind) { change(_gradient.kind, kind); }
-    Gradient::Spread gradientSpreadMethod() const { return _gradient.spread; }
-    void setGradientSpreadMethod(Gradient::Spread spread) { change(_gradient.spread, spread); }
-    Gradient::Interpolation gradientInterpolationMethod() const { return _gradient.interpolation; }
+    Gradient::Kind gradientType() const { return _style.gradientKind; }
+    void setGradientType(Gradient::Kind kind) { change(_style.gradientKind, kind); }
+    Gradient::Spread gradientSpreadMethod() const { return _style.gradientSpread; }
+    void setGradientSpreadMethod(Gradient::Spread spread) { change(_style.gradientSpread, spread); }
+    Gradient::Interpolation gradientInterpolationMethod() const { return _style.gradientInterpolation; }
     void setGradientInterpolationMethod(Gradient::Interpolation method)
     {
-        change(_gradient.interpolation, method);
+        change(_style.gradientInterpolation, method);
     }
     /// The gradient has as many stops as the shortest of these three lists.
-    const std::vector<int>& gradientRatios() const { return _ratios; }
-    void setGradientRatios(const std::vector<int>& ratios) { change(_ratios, ratios); }
-    const std::vector<QRgb>& gradientBaseColors() const { return _design.colors; }
-    void setGradientBaseColors(const std::vector<QRgb>& colors) { change(_design.colors, colors); }
-    const std::vector<double>& gradientBaseAlphas() const { return _design.alphas; }
-    void setGradientBaseAlphas(const std::vector<double>& alphas) { change(_design.alphas, alphas); }
+    const std::vector<int>& gradientRatios() const { return _style.ratios; }
+    void setGradientRatios(const std::vector<int>& ratios) { change(_style.ratios, ratios); }
+    const std::vector<QRgb>& gradientBaseColors() const { return _style.colors; }
+    void setGradientBaseColors(const std::vector<QRgb>& colors) { change(_style.colors, colors); }
+    const std::vector<double>& gradientBaseAlphas() const { return _style.alphas; }
+    void setGradientBaseAlphas(const std::vector<double>& alphas) { change(_style.alphas, alphas); }
 
     // The outline
-    double iconBorderWidth() const { return _border.width; }
-    void setIconBorderWidth(double width) { change(_border.width, width); }
-    QRgb iconBorderColor() const { return _border.color; }
-    void setIconBorderColor(QRgb color) { change(_border.color, color); }
-    double iconBorderAlpha() const { return _border.alpha; }
-    void setIconBorderAlpha(double alpha) { change(_border.alpha, alpha); }
+    double iconBorderWidth() const { return _style.border.width; }
+    void setIconBorderWidth(double width) { change(_style.border.width, width); }
+    QRgb iconBorderColor() const { return _style.border.color; }
+    void setIconBorderColor(QRgb color) { change(_style.border.color, color); }
+    double iconBorderAlpha() const { return _style.border.alpha; }
+    void setIconBorderAlpha(double alpha) { change(_style.border.alpha, alpha); }
 
     // The dot, whose own outline is transparent
-    bool useInnerCircle() const { return _useInnerCircle; }
-    void setUseInnerCircle(bool use) { change(_useInnerCircle, use); }
-    QRgb circleColor() const { return _circleColor; }
-    void setCircleColor(QRgb color) { change(_circleColor, color); }
-    double circleAlpha() const { return _circleAlpha; }
-    void setCircleAlpha(double alpha) { change(_circleAlpha, alpha); }
-    QRgb circleBorderColor() const { return _circleBorder.color; }
-    void setCircleBorderColor(QRgb color) { change(_circleBorder.color, color); }
-    double circleBorderWidth() const { return _circleBorder.width; }
-    void setCircleBorderWidth(double width) { change(_circleBorder.width, width); }
+    bool useInnerCircle() const { return _style.useInnerCircle; }
+    void setUseInnerCircle(bool use) { change(_style.useInnerCircle, use); }
+    QRgb circleColor() const { return _style.circleColor; }
+    void setCircleColor(QRgb color) { change(_style.circleColor, color); }
+    double circleAlpha() const { return _style.circleAlpha; }
+    void setCircleAlpha(double alpha) { change(_style.circleAlpha, alpha); }
+    QRgb circleBorderColor() const { return _style.circleBorder.color; }
+    void setCircleBorderColor(QRgb color) { change(_style.circleBorder.color, color); }
+    double circleBorderWidth() const { return _style.circleBorder.width; }
+    void setCircleBorderWidth(double width) { change(_style.circleBorder.width, width); }
+
+    /// None while something lies on the pin, or its own parts were changed, or it has effects.
+    SharedLook* sharedLook() const override;
 
 protected:
     /// What tells one kind of pin from another.
@@ -88,25 +97,14 @@ private:
         drawPin();
     }
 
-    Gradient headGradient() const;
     void drawPin();
-    void drawBody();
-    void drawCircle();
-    void drawShadow();
 
-    Design _design;
-    double _iconWidth;
+    PinStyle _style;
+    bool _pointsWithTip;
     double _iconAlpha = 1;
-    Gradient _gradient{.interpolation = Gradient::Interpolation::LinearRgb};
-    std::vector<int> _ratios{0, 255};
-    LineStyle _border{.color = 0x424443, .pixelHinting = true};
-    LineStyle _circleBorder{.color = 0xFFFFFF, .alpha = 0, .pixelHinting = true};
-    QRgb _circleColor = 0xFFFFFF;
-    double _circleAlpha = 1;
-    bool _useInnerCircle = true;
-    bool _useIconTail = true;
-    std::shared_ptr<VectorShape> _shadowShape;
-    std::shared_ptr<VectorShape> _pin;
+    std::shared_ptr<PinLook> _look;
+    std::shared_ptr<SharedVectorShape> _shadowShape;
+    std::shared_ptr<SharedVectorShape> _pin;
 };
 
 } // namespace kestrin::maplib

@@ -30,7 +30,10 @@ Poi::Poi(const LatLng& position, std::shared_ptr<MapIcon> icon)
       _minZoomLevel(Config::MIN_MAP_ZOOM_LEVEL),
       _maxZoomLevel(Config::MAX_MAP_ZOOM_LEVEL)
 {
-    adoptMainIcon(std::move(icon));
+    // The default pin is made when first needed, as many pins of a collection may never come near the view.
+    if (icon) {
+        adoptMainIcon(std::move(icon));
+    }
 }
 
 Poi::Poi(const LatLng& position, IconMaker makeIcon)
@@ -97,10 +100,11 @@ void Poi::setDeclutterIcon(std::shared_ptr<MapIcon> icon)
 
 const PoiIcons& Poi::made() const
 {
-    if (!_icons.main && _icons.makeMain) {
+    if (!_icons.main) {
         // Only the icon is made here; the POI is no different from one that was given it.
         auto& self = const_cast<Poi&>(*this);
-        self.adoptMainIcon(std::exchange(self._icons.makeMain, nullptr)());
+        const auto maker = std::exchange(self._icons.makeMain, nullptr);
+        self.adoptMainIcon(maker ? maker() : nullptr);
     }
     return _icons;
 }
@@ -120,19 +124,28 @@ void Poi::adoptMainIcon(std::shared_ptr<MapIcon> icon)
     }
     icon->setLabelVisible(false);
     icon->setDoubleClickEnabled(true);
+    // Made late, the icon shows as it would had it been there all along; a replacing icon takes the POI's
+    // visibility instead.
     icon->setVisible(_icons.mainVisible);
-    if (const auto& shadow = icon->shadow()) {
-        shadow->setVisible(_icons.mainVisible);
+    const auto shadow = icon->shadow();
+    holdIcon(_icons.main, std::move(icon));
+    // Going into the map's layer gave the shadow the POI's visibility, which it would not have had.
+    if (shadow) {
+        shadow->setVisible(_icons.mainShadowVisible);
     }
-    replaceIcon(_icons.main, std::move(icon));
 }
 
 void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon)
 {
+    if (icon && _map) {
+        icon->setVisible(isVisible());
+    }
+    holdIcon(slot, std::move(icon));
+}
+
+void Poi::holdIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon)
+{
     if (icon) {
-        if (_map) {
-            icon->setVisible(isVisible());
-        }
         icon->setParentPoi(this);
     }
     const bool wasShowing = &slot == &_icons.current();
@@ -199,10 +212,7 @@ bool Poi::isLabelVisible() const
 void Poi::setVisible(bool visible)
 {
     _icons.setAllVisible(visible);
-    const auto& shown = _icons.current();
-    if (const auto shadow = shown ? shown->shadow() : nullptr) {
-        shadow->setVisible(visible);
-    }
+    _icons.setCurrentShadowVisible(visible);
     if (_icons.declutterState) {
         if (_declutter) {
             _declutter->setVisible(visible);

@@ -18,7 +18,7 @@ class Poi : public EventDispatcher, public IShape {
 public:
     using IconMaker = PoiIcons::IconMaker;
 
-    /// Without an icon it shows a pin.
+    /// Without an icon it shows a pin, made when first needed.
     explicit Poi(const LatLng& position, std::shared_ptr<MapIcon> icon = nullptr);
     /// Calls the maker when its icon is first needed, which for a POI that stays off the view may be never.
     Poi(const LatLng& position, IconMaker makeIcon);
@@ -230,7 +230,9 @@ private:
     PoiDeclutter& declutter() const;
     PoiDrag& drag();
     PoiWindows& windows();
+    /// A new icon takes the POI's visibility while it is on a map.
     void replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
+    void holdIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
 
     void relay(PointerEvent& event);
     /// Relays an event of an icon that shows for another POI, which the map hears of from that one.

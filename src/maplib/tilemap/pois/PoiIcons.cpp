@@ -56,6 +56,15 @@ void PoiIcons::setAllVisible(bool visible)
     }
 }
 
+void PoiIcons::setCurrentShadowVisible(bool visible)
+{
+    if (const auto& shown = current(); !shown) {
+        mainShadowVisible = visible;
+    } else if (const auto& shadow = shown->shadow()) {
+        shadow->setVisible(visible);
+    }
+}
+
 void PoiIcons::setLabelVisible(bool visible) const
 {
     if (alternateState && alternate()) {

@@ -15,14 +15,15 @@ class PoiIcons {
 public:
     using IconMaker = std::function<std::shared_ptr<MapIcon>()>;
 
-    /// Null while the maker has not yet been asked for it.
+    /// Null while it is still to be made.
     std::shared_ptr<MapIcon> main;
-    /// Holds the main icon's recipe until the icon is first needed.
+    /// Holds the main icon's recipe until the icon is first needed; without one the icon is a default pin.
     IconMaker makeMain;
     bool alternateState = false;
     bool declutterState = false;
-    /// Whether the main icon is to be visible when it is made.
+    /// Whether the main icon and its shadow are to be visible when it is made.
     bool mainVisible = true;
+    bool mainShadowVisible = true;
 
     /// Null until they are set, through the places that their setters fill.
     const std::shared_ptr<MapIcon>& alternate() const;
@@ -37,6 +38,8 @@ public:
 
     bool allVisible() const;
     void setAllVisible(bool visible);
+    /// Reaches the shadow of the icon that shows, or of the main icon that is still to be made.
+    void setCurrentShadowVisible(bool visible);
     /// Reaches the main icon, which must be made, and that of the state which is on.
     void setLabelVisible(bool visible) const;
     /// Gives an icon that is about to show in place of the main one its label.

@@ -54,6 +54,10 @@ TEST_F(Pois, SortedByLatitudeRunFromNorthToSouth)
                             PoiDepthType::SORT_BY_LAT);
     }
     EXPECT_THAT(map->poiLayer().pois(), ElementsAre(pois[4], pois[1], pois[5], pois[2], pois[0], pois[3]));
+    // Far off the view the pins wait to be made, and then they take their places among the icons.
+    for (const auto& poi : pois) {
+        poi->icon();
+    }
     EXPECT_EQ(icons().childIndex(*pois[5]->icon()), 2);
 }
 
