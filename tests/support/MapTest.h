@@ -8,11 +8,6 @@
 
 namespace kestrin::maplib {
 
-inline void PrintTo(const LatLng& position, std::ostream* out)
-{
-    *out << position.toString().toStdString();
-}
-
 /// The fixture of tests on a real map view: a mobile street map that fills a stage. Its tiles stay on their
 /// way until `loadTiles`.
 class MapTest : public RuntimeTest {

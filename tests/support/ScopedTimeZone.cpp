@@ -1,7 +1,6 @@
 #include "support/ScopedTimeZone.h"
 
 #include "runtime/Error.h"
-#include "runtime/time/DateFormatter.h"
 
 #include <QTimeZone>
 
@@ -32,11 +31,6 @@ ScopedTimeZone::~ScopedTimeZone()
 LocalDateTime at(const QString& text)
 {
     return LocalDateTime::parse(QString(text).replace('-', '/')).value();
-}
-
-void PrintTo(const LocalDateTime& value, std::ostream* out)
-{
-    *out << DateFormatter("YYYY-MM-DD JJ:NN:SS.QQQ").format(value).toStdString();
 }
 
 } // namespace kestrin

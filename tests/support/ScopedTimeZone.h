@@ -5,8 +5,6 @@
 
 #include <QByteArray>
 
-#include <ostream>
-
 namespace kestrin {
 
 /// Puts the process into a time zone for as long as it lives. Raises when the system lacks the zone.
@@ -34,7 +32,5 @@ class ZonedTest : public RuntimeTest, public testing::WithParamInterface<const c
 
 /// The local time that a text such as "2012-08-15" or "2012-08-15 10:30" names.
 LocalDateTime at(const QString& text);
-
-void PrintTo(const LocalDateTime& value, std::ostream* out);
 
 } // namespace kestrin

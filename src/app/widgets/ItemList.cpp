@@ -167,6 +167,15 @@ void ItemList::resizeEvent(QResizeEvent* event)
     fitHeight();
 }
 
+void ItemList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    // A row is tinted only while a button is down, and a release away from the pressed row keeps it chosen.
+    for (const QModelIndex& index : selectedIndexes()) {
+        viewport()->update(visualRect(index));
+    }
+}
+
 void ItemList::fitHeight()
 {
     if (_showsAllRows) {
