@@ -365,6 +365,22 @@ TEST_F(SearchJourney, ServiceTextsStayPlainAndDistancesKeepTheUnitOfTheirSearch)
     EXPECT_THAT(rowsOf("lstSamples"), ElementsAre("Email Information"));
 }
 
+TEST_F(SearchJourney, ARunOfLineBreaksInANameLeavesItsRowAFewLinesHigh)
+{
+    const QString breaks = QString("&#13;&#10;").repeated(250);
+    answerWith(
+        {.body =
+             ("<r><info/><search><searchResults><hit><name>Inn" + breaks +
+              "Kestrin</name><fields><Lat>38.13</Lat><Lng>-98.44</Lng></fields></hit><hit><name>Cafe"
+              "</name><fields><Lat>38.14</Lat><Lng>-98.44</Lng></fields></hit></searchResults></search></r>")
+                 .toUtf8()});
+    openSearch();
+    search("inn", "Kestrin");
+    EXPECT_THAT(rowsOf("lstResults"), ElementsAre("Inn\r\n\r\nKestrin", "Cafe"));
+    tapRow("lstResults", "Cafe");
+    EXPECT_EQ(textOf("lblResultName"), "Cafe");
+}
+
 TEST_F(SearchJourney, TheLocationScreenKeepsItsLastLineWithALongAddress)
 {
     const QString address = ordinaryWords(10'000);

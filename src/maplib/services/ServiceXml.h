@@ -22,7 +22,7 @@ constexpr TextBound SERVICE_TEXT_BOUND{.codePoints = 500, .lines = 5};
 QString serviceText(const XmlElement& element);
 /// The child's text for people, as `serviceText` gives it.
 OptionalText readText(const XmlElement& parent, std::string_view name);
-/// The child's text as sent: for an address, an identifier or a code, which a cut would change.
+/// The child's text as sent: for a web address, an identifier or a code, which a cut would change.
 OptionalText readVerbatim(const XmlElement& parent, std::string_view name);
 /// The sign and digits that the child's text begins with, held within the range of an int.
 std::optional<int> readLeadingInt(const XmlElement& parent, std::string_view name);

@@ -62,7 +62,8 @@ bool isWithin(const QString& text, TextBound bound)
 /// The beginning of the text with its runs of breaks shortened and its lines counted.
 struct FoldedLines {
     QString text;
-    /// Whether the text ends where the whole would end; otherwise only its beginning was read.
+    /// Whether it ends where the bounded text must, at the end of the text or before a line too many;
+    /// otherwise it is only as much of the beginning as the code points can take.
     bool complete;
 };
 
