@@ -4,6 +4,7 @@
 #include "maplib/tilemap/pois/Poi.h"
 #include "runtime/Error.h"
 #include "runtime/text/TextField.h"
+#include "support/LongTexts.h"
 
 namespace kestrin::bench {
 namespace {
@@ -13,15 +14,6 @@ using namespace maplib;
 constexpr qsizetype LENGTH = 256'000;
 /// Far fewer lines than a text of that length takes at the window's width.
 constexpr qsizetype FEWEST_LINES = LENGTH / 100;
-
-QString ordinaryWords(qsizetype length)
-{
-    QString text;
-    for (int word = 0; text.size() < length; ++word) {
-        text += QString::number(word * 7919 % 100'000) + ' ';
-    }
-    return text.left(length);
-}
 
 /// Opens the POI's window and paints the stage, and checks that the whole content was laid out and shown.
 void openAndPaint(StageDriver& driver, TileMap& map, Poi& poi)

@@ -6,6 +6,7 @@
 #include "maplib/tilemap/pois/Poi.h"
 #include "runtime/text/TextField.h"
 #include "runtime/xml/XmlElement.h"
+#include "support/LongTexts.h"
 #include "support/ThreadTime.h"
 
 #include <QRegularExpression>
@@ -18,15 +19,6 @@ using testing::ElementsAre;
 
 const QString SEARCH_FAILED = "An error occurred, please verify the information and try your search again.";
 const QString NO_SENSOR = "GPS is not supported or enabled on this device.";
-
-QString ordinaryWords(qsizetype length)
-{
-    QString text;
-    for (int word = 0; text.size() < length; ++word) {
-        text += QString::number(word * 7919 % 100'000) + ' ';
-    }
-    return text.left(length);
-}
 
 class SearchJourney : public Journey {
 protected:
@@ -371,6 +363,42 @@ TEST_F(SearchJourney, ServiceTextsStayPlainAndDistancesKeepTheUnitOfTheirSearch)
     back();
     tapRow("lstResults", "Nowhere");
     EXPECT_THAT(rowsOf("lstSamples"), ElementsAre("Email Information"));
+}
+
+TEST_F(SearchJourney, ARunOfLineBreaksInANameLeavesItsRowAFewLinesHigh)
+{
+    const QString breaks = QString("&#13;&#10;").repeated(250);
+    answerWith(
+        {.body =
+             ("<r><info/><search><searchResults><hit><name>Inn" + breaks +
+              "Kestrin</name><fields><Lat>38.13</Lat><Lng>-98.44</Lng></fields></hit><hit><name>Cafe"
+              "</name><fields><Lat>38.14</Lat><Lng>-98.44</Lng></fields></hit></searchResults></search></r>")
+                 .toUtf8()});
+    openSearch();
+    search("inn", "Kestrin");
+    EXPECT_THAT(rowsOf("lstResults"), ElementsAre("Inn\r\n\r\nKestrin", "Cafe"));
+    tapRow("lstResults", "Cafe");
+    EXPECT_EQ(textOf("lblResultName"), "Cafe");
+}
+
+TEST_F(SearchJourney, TheLocationScreenKeepsItsLastLineWithALongAddress)
+{
+    const QString address = ordinaryWords(10'000);
+    tamper([address](const QString&, QByteArray& body) {
+        static const QRegularExpression FIELD("<Address>[^<]*</Address>");
+        QString document = QString::fromUtf8(body);
+        if (const auto first = FIELD.match(document); first.hasMatch()) {
+            document.replace(first.capturedStart(), first.capturedLength(),
+                             "<Address>" + address + "</Address>");
+            body = document.toUtf8();
+        }
+    });
+    openSearch();
+    search("pizza", "Kestrin");
+    tapRow("lstResults", rowsOf("lstResults").value(0));
+    const QString shown = textOf("lblAddress");
+    EXPECT_TRUE(shown.startsWith(address.left(500) + "\n")) << qPrintable(shown.left(600));
+    EXPECT_TRUE(shown.endsWith(" mi from search location")) << qPrintable(shown.right(100));
 }
 
 TEST_F(SearchJourney, ALongTextInAnAnswerIsShownQuicklyWhateverItHolds)

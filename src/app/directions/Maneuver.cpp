@@ -1,6 +1,7 @@
 #include "app/directions/Maneuver.h"
 
 #include "app/Presentation.h"
+#include "maplib/services/ServiceXml.h"
 #include "runtime/Numbers.h"
 #include "runtime/platform/Platform.h"
 
@@ -58,11 +59,11 @@ std::vector<Maneuver> Maneuver::readAll(const XmlElement& answer, maplib::Distan
         for (const XmlElement& list : leg.children("maneuvers")) {
             for (const XmlElement& step : list.children("maneuver")) {
                 maneuvers.push_back({.number = int(maneuvers.size()) + 1,
-                                     .text = step.textAt("narrative"),
+                                     .text = maplib::serviceText(step.child("narrative")),
                                      .iconUrl = adjustIconUrl(step.textAt("iconUrl")),
                                      .mapUrl = adjustManeuverMapSize(step.textAt("mapUrl")),
                                      .distance = formatDistance(step.numberAt("distance").value_or(0), unit),
-                                     .time = step.textAt("formattedTime")});
+                                     .time = maplib::serviceText(step.child("formattedTime"))});
             }
         }
     }

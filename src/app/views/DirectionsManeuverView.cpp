@@ -30,7 +30,7 @@ DirectionsManeuverView::DirectionsManeuverView(KestrinMobileApp& app, const Mane
     if (maneuver.text.isEmpty()) {
         return;
     }
-    taResult->setText(shownPart(describe(maneuver)));
+    taResult->setText(describe(maneuver));
     if (!maneuver.mapUrl.isEmpty()) {
         imgMap->load(maneuver.mapUrl, maneuver.mapSize());
     }

@@ -5,6 +5,7 @@
 #include "app/views/DirectionsManeuverView.h"
 #include "app/widgets/Controls.h"
 #include "app/widgets/ItemList.h"
+#include "maplib/services/ServiceXml.h"
 
 namespace kestrin::app {
 namespace {
@@ -18,7 +19,8 @@ void addSummary(QVBoxLayout& card, const RouteResult& route)
     addLabel(card, "From:  " + route.from, LabelLook::Body, "lblFrom");
     addLabel(card, "To:  " + route.to, LabelLook::Body, "lblTo");
     addDivider(card);
-    addLabel(card, "Total Time:  " + route.xml.textAt("route/formattedTime"), LabelLook::Detail, "lblTime");
+    addLabel(card, "Total Time:  " + maplib::serviceText(route.xml.child("route/formattedTime")),
+             LabelLook::Detail, "lblTime");
     addLabel(card, "Total Distance:  " + distance, LabelLook::Detail, "lblDistance");
 }
 

@@ -9,8 +9,6 @@
 #include <QScrollBar>
 #include <QScroller>
 
-#include <algorithm>
-
 namespace kestrin::app {
 namespace {
 
@@ -132,19 +130,13 @@ void addDivider(QBoxLayout& layout)
     setRole(*addWidget<QWidget>(layout), "divider");
 }
 
-QString shownPart(const QString& text)
-{
-    const qsizetype length = std::min(text.size(), LONGEST_SHOWN_TEXT);
-    return text.left(length > 0 && text[length - 1].isHighSurrogate() ? length - 1 : length);
-}
-
 QLabel* addLabel(QBoxLayout& layout, const QString& text, LabelLook look, const QString& name)
 {
     auto* label = addWidget<QLabel>(layout);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setText(shownPart(text));
+    label->setText(text);
     setRole(*label, roleOf(look));
     return label;
 }

@@ -31,14 +31,9 @@ QVBoxLayout& addCard(QBoxLayout& layout);
 QVBoxLayout& addListCard(QBoxLayout& layout);
 void addDivider(QBoxLayout& layout);
 
-/// No label or list row shows more characters of a text than this, whatever a service sends.
-constexpr qsizetype LONGEST_SHOWN_TEXT = 500;
-/// What a control shows of a text: its beginning, without half a character at the end.
-QString shownPart(const QString& text);
-
 enum class LabelLook { Body, Heading, Caption, Detail };
 
-/// Wraps the shown part of its text, and never reads it as markup.
+/// Wraps its text, and never reads it as markup.
 QLabel* addLabel(QBoxLayout& layout, const QString& text, LabelLook look = LabelLook::Body,
                  const QString& name = {});
 

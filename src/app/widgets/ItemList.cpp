@@ -4,6 +4,7 @@
 #include "app/skins/Theme.h"
 #include "app/widgets/Controls.h"
 #include "runtime/Log.h"
+#include "runtime/text/TextBound.h"
 
 #include <QCache>
 #include <QGuiApplication>
@@ -23,6 +24,8 @@ constexpr int ICON_ROLE = Qt::UserRole + 1;
 constexpr int PADDING = 12;
 constexpr int LOWEST_ROW = 52;
 constexpr int CACHED_ROWS = 24;
+/// A row shows the beginning of a longer text, so that it stays short enough to be tapped and scrolled past.
+constexpr TextBound ROW_TEXT{.codePoints = 500, .lines = 5};
 
 class RowPainter : public QStyledItemDelegate {
 public:
@@ -138,8 +141,8 @@ ItemList::ItemList(const QString& name, int iconSide, std::function<void(int)> o
 
 void ItemList::addRow(const ListRow& row)
 {
-    auto* item = new QListWidgetItem(shownPart(row.text));
-    item->setData(DETAIL_ROLE, shownPart(row.detail));
+    auto* item = new QListWidgetItem(boundedText(row.text, ROW_TEXT));
+    item->setData(DETAIL_ROLE, boundedText(row.detail, ROW_TEXT));
     item->setData(ICON_ROLE, row.icon);
     addItem(item);
     fitHeight();

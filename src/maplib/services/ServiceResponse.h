@@ -35,7 +35,7 @@ public:
     /// Elements that each hold one message as their text; none without an "info" block.
     std::optional<std::vector<XmlElement>> messages() const;
     OptionalText copyrightText() const { return readText(xml(), "info/copyright/text"); }
-    OptionalText copyrightImageUrl() const { return readText(xml(), "info/copyright/imageUrl"); }
+    OptionalText copyrightImageUrl() const { return readVerbatim(xml(), "info/copyright/imageUrl"); }
     OptionalText copyrightImageAltText() const { return readText(xml(), "info/copyright/imageAltText"); }
 
     /// Whether the parsed document is in memory. An answer that a client read holds only its compressed text

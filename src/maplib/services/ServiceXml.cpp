@@ -6,7 +6,18 @@
 
 namespace kestrin::maplib {
 
+QString serviceText(const XmlElement& element)
+{
+    return boundedText(element.text(), SERVICE_TEXT_BOUND);
+}
+
 OptionalText readText(const XmlElement& parent, std::string_view name)
+{
+    const XmlElement child = parent.child(name);
+    return child ? OptionalText(serviceText(child)) : std::nullopt;
+}
+
+OptionalText readVerbatim(const XmlElement& parent, std::string_view name)
 {
     const XmlElement child = parent.child(name);
     return child ? OptionalText(child.text()) : std::nullopt;
@@ -19,6 +30,12 @@ QString SharedTexts::share(const QString& text)
 }
 
 OptionalText readText(const XmlElement& parent, std::string_view name, SharedTexts& texts)
+{
+    const XmlElement child = parent.child(name);
+    return child ? OptionalText(texts.share(serviceText(child))) : std::nullopt;
+}
+
+OptionalText readVerbatim(const XmlElement& parent, std::string_view name, SharedTexts& texts)
 {
     const XmlElement child = parent.child(name);
     return child ? OptionalText(texts.share(child.text())) : std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/text/TextBound.h"
 #include "runtime/xml/XmlElement.h"
 
 #include <QSet>
@@ -13,7 +14,16 @@ namespace kestrin::maplib {
 /// None stands for an element that is absent.
 using OptionalText = std::optional<QString>;
 
+/// What the system keeps of a service's text for people: every real name, address, description or narrative
+/// whole, and of any other no more than a screen can show at the cost of an ordinary one.
+constexpr TextBound SERVICE_TEXT_BOUND{.codePoints = 500, .lines = 5};
+
+/// The element's text for people, within `SERVICE_TEXT_BOUND`; the document keeps all of it.
+QString serviceText(const XmlElement& element);
+/// The child's text for people, as `serviceText` gives it.
 OptionalText readText(const XmlElement& parent, std::string_view name);
+/// The child's text as sent: for a web address, an identifier or a code, which a cut would change.
+OptionalText readVerbatim(const XmlElement& parent, std::string_view name);
 /// The sign and digits that the child's text begins with, held within the range of an int.
 std::optional<int> readLeadingInt(const XmlElement& parent, std::string_view name);
 std::optional<int> leadingInt(const QString& text);
@@ -30,8 +40,10 @@ private:
     QSet<QString> _texts;
 };
 
-/// `readText` through the table, so that the text is shared with every record read with it.
+/// `readText` and `readVerbatim` through the table, so that the text is shared with every record read with
+/// it.
 OptionalText readText(const XmlElement& parent, std::string_view name, SharedTexts& texts);
+OptionalText readVerbatim(const XmlElement& parent, std::string_view name, SharedTexts& texts);
 
 /// One record from each element. A `SharedTexts`, when given, goes to the reader of every record.
 template <class Record, class... Texts>

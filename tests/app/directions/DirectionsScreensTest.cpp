@@ -5,6 +5,7 @@
 #include "maplib/tilemap/ShapeCollection.h"
 #include "maplib/tilemap/pois/MapIcon.h"
 #include "maplib/tilemap/pois/MapIconText.h"
+#include "support/LongTexts.h"
 #include "support/RouteDocument.h"
 #include "support/RuntimeTest.h"
 
@@ -204,6 +205,23 @@ TEST_F(DirectionsScreens, TheResultKeepsTheLocationsAndTheUnitOfItsOwnRequest)
     EXPECT_THAT(rowsOf("lstDirections"), ElementsAre("1. Go <b>west", "2. Arrive"));
     tapRow("lstDirections", "Arrive");
     EXPECT_EQ(textOf("taResult"), "Arrive\n");
+}
+
+TEST_F(DirectionsScreens, ALongNarrativeLeavesTheManeuverItsDistanceAndTime)
+{
+    const QString text = ordinaryWords(10'000);
+    const QString kept = text.left(500);
+    openDirections();
+    answerWith("/route", {.body = QString(twoLegs())
+                                      .replace("Go &lt;b&gt;west", text)
+                                      .replace("<formattedTime>00:03:10</formattedTime><legs>",
+                                               "<formattedTime>" + text + "</formattedTime><legs>")
+                                      .toUtf8()});
+    route();
+    EXPECT_EQ(textOf("lblTime"), "Total Time:  " + kept);
+    EXPECT_EQ(rowsOf("lstDirections").value(0), ("1. " + kept).left(500));
+    tapRow("lstDirections", "1. ");
+    EXPECT_EQ(textOf("taResult"), kept + "\n\nDistance: 1.23 mi\nTime: 00:03:10");
 }
 
 TEST_F(DirectionsScreens, AManeuverShowsAMapUpToTheSizeAskedFor)

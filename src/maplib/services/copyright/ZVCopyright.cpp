@@ -1,6 +1,7 @@
 #include "maplib/services/copyright/ZVCopyright.h"
 
 #include "maplib/Config.h"
+#include "maplib/services/ServiceXml.h"
 #include "maplib/services/copyright/CopyrightEvent.h"
 #include "maplib/tilemap/TileMap.h"
 #include "runtime/text/SimpleHtml.h"
@@ -26,7 +27,7 @@ QStringList creditsOf(const XmlElement& mapType)
         for (const XmlElement& group : layer.children("copyrights")) {
             for (const XmlElement& credit : group.children("copyright")) {
                 if (const XmlElement text = credit.child("text")) {
-                    credits << text.text();
+                    credits << serviceText(text);
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "maplib/services/directions/DirectionsDragHandler.h"
 
+#include "maplib/services/ServiceXml.h"
 #include "maplib/services/directions/DirectionsEvent.h"
 #include "maplib/services/directions/DirectionsPoint.h"
 #include "maplib/services/directions/DragIndicator.h"
@@ -22,7 +23,7 @@ QString draggedStreet(const XmlElement& answer)
 {
     for (const XmlElement& location : answer.children("route/locations/location")) {
         if (location.textAt("dragPoint") == "true" && location.child("street")) {
-            return location.textAt("street");
+            return serviceText(location.child("street"));
         }
     }
     return "(no street data)";

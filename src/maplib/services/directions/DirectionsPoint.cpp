@@ -1,6 +1,7 @@
 #include "maplib/services/directions/DirectionsPoint.h"
 
 #include "maplib/Config.h"
+#include "maplib/services/ServiceXml.h"
 #include "maplib/services/directions/DirectionsConstants.h"
 #include "maplib/services/directions/ViaMapIcon.h"
 #include "maplib/tilemap/pois/MapIconText.h"
@@ -23,8 +24,9 @@ QString joined(const QString& first, const QString& separator, const QString& se
 
 QString stopTitle(const XmlElement& location, const QString& label)
 {
-    const QString town = joined(location.textAt("adminArea5"), ", ", location.textAt("adminArea3"));
-    const QString title = joined(town, " ", location.textAt("postalCode"));
+    const QString town =
+        joined(serviceText(location.child("adminArea5")), ", ", serviceText(location.child("adminArea3")));
+    const QString title = joined(town, " ", serviceText(location.child("postalCode")));
     return escapeHtml(title.isEmpty() ? joined("Location", " ", label) : title);
 }
 
@@ -53,7 +55,7 @@ void DirectionsPoint::showAsStop(const XmlElement& location, const QString& labe
 
     const QString title = stopTitle(location, label);
     setInfoWindowTitleText(title);
-    setInfoContent(joined(escapeHtml(location.textAt("street")), "\n", title));
+    setInfoContent(joined(escapeHtml(serviceText(location.child("street"))), "\n", title));
     if (!Config::IS_MOBILE) {
         setRolloverContent(title);
     }

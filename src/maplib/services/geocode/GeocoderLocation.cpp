@@ -48,13 +48,13 @@ GeocoderLocation GeocoderLocation::fromXml(const XmlElement& element, SharedText
         .adminArea5 = area("city", "adminArea5"),
         .displayLatLng = readPosition(element.child("displayLatLng/latLng")),
         .roadLatLng = readPosition(element.child("latLng")),
-        .type = readText(element, "type", texts),
+        .type = readVerbatim(element, "type", texts),
         .isDragPoint = readFlag(element, "dragPoint"),
-        .geocodeQuality = readText(element, "geocodeQuality", texts),
-        .geocodeQualityCode = readText(element, "geocodeQualityCode", texts),
-        .linkId = readText(element, "linkId", texts),
-        .sideOfStreet = readText(element, "sideOfStreet", texts),
-        .mapUrl = readText(element, "mapUrl", texts),
+        .geocodeQuality = readVerbatim(element, "geocodeQuality", texts),
+        .geocodeQualityCode = readVerbatim(element, "geocodeQualityCode", texts),
+        .linkId = readVerbatim(element, "linkId", texts),
+        .sideOfStreet = readVerbatim(element, "sideOfStreet", texts),
+        .mapUrl = readVerbatim(element, "mapUrl", texts),
     };
     candidate.location = composeAddress(candidate);
     return candidate;

@@ -19,7 +19,7 @@ void SearchHostedData::appendXml(XmlElement list) const
 
 SearchHostedData SearchHostedData::fromXml(const XmlElement& element)
 {
-    return {readText(element, "name"), readText(element, "extraCriteria"),
+    return {readVerbatim(element, "name"), readVerbatim(element, "extraCriteria"),
             textsOf(element.children("fields/field"))};
 }
 
@@ -38,7 +38,7 @@ void SearchMapData::appendXml(XmlElement list) const
 
 SearchMapData SearchMapData::fromXml(const XmlElement& element)
 {
-    SearchMapData source{.name = readText(element, "name")};
+    SearchMapData source{.name = readVerbatim(element, "name")};
     for (const XmlElement& code : element.child("dts").children()) {
         source.categories.push_back(leadingInt(code.text()));
     }
@@ -57,7 +57,7 @@ void SearchRemoteData::appendXml(XmlElement list) const
 
 SearchRemoteData SearchRemoteData::fromXml(const XmlElement& element)
 {
-    return {readText(element, "key"), readText(element, "name"), readShapePoints(element)};
+    return {readVerbatim(element, "key"), readVerbatim(element, "name"), readShapePoints(element)};
 }
 
 } // namespace kestrin::maplib

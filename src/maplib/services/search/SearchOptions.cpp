@@ -29,14 +29,14 @@ void SearchOptions::appendXml(XmlElement search) const
 SearchOptions SearchOptions::fromXml(const XmlElement& options)
 {
     return {
-        .units = readText(options, "units"),
-        .shapeFormat = readText(options, "shapeFormat"),
-        .ambiguities = readText(options, "ambiguities"),
+        .units = readVerbatim(options, "units"),
+        .shapeFormat = readVerbatim(options, "shapeFormat"),
+        .ambiguities = readVerbatim(options, "ambiguities"),
         .maxMatches = readLeadingInt(options, "maxMatches").value_or(0),
         .currentPage = readLeadingInt(options, "currentPage").value_or(0),
         .pageSize = readLeadingInt(options, "pageSize").value_or(0),
         .radius = options.numberAt("radius"),
-        .pageKey = readText(options, "pageKey"),
+        .pageKey = readVerbatim(options, "pageKey"),
         .width = options.numberAt("width"),
         .bufferedWidth = options.numberAt("bufferedWidth"),
     };

@@ -22,12 +22,12 @@ SearchOrigin SearchOrigin::fromXml(const XmlElement& element)
         .adminArea3Type = typeOf("adminArea3"),
         .adminArea4Type = typeOf("adminArea4"),
         .adminArea5Type = typeOf("adminArea5"),
-        .geocodeQuality = readText(element, "geocodeQuality"),
-        .geocodeQualityCode = readText(element, "geocodeQualityCode"),
-        .type = readText(element, "type"),
-        .sideOfStreet = readText(element, "sideOfStreet"),
-        .linkId = readText(element, "linkId"),
-        .ipAddress = readText(element, "ipAddress"),
+        .geocodeQuality = readVerbatim(element, "geocodeQuality"),
+        .geocodeQualityCode = readVerbatim(element, "geocodeQualityCode"),
+        .type = readVerbatim(element, "type"),
+        .sideOfStreet = readVerbatim(element, "sideOfStreet"),
+        .linkId = readVerbatim(element, "linkId"),
+        .ipAddress = readVerbatim(element, "ipAddress"),
         .dragPoint = readFlag(element, "dragPoint"),
     };
 }

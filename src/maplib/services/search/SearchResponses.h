@@ -44,7 +44,7 @@ protected:
     std::optional<RectLL> boundingBox() const;
     std::optional<LatLngCollection> polygon() const { return pointsAt("polygon"); }
     std::optional<LatLngCollection> line() const { return pointsAt("line"); }
-    OptionalText sessionId() const { return readText(search(), "sessionId"); }
+    OptionalText sessionId() const { return readVerbatim(search(), "sessionId"); }
     std::optional<QStringList> recordInfoIds() const;
     std::optional<double> radius() const { return _options.radius; }
     std::optional<double> width() const { return _options.width; }

@@ -16,18 +16,18 @@ QString SearchResult::cityLine() const
 SearchResult SearchResult::fromXml(const XmlElement& element, SharedTexts& texts)
 {
     SearchResult result{
-        .key = readText(element, "key", texts),
+        .key = readVerbatim(element, "key", texts),
         .name = readText(element, "name", texts),
         .resultNumber = toInt(element.numberAt("resultNumber").value_or(0)),
         .distance = element.child("distance") ? element.numberAt("distance") : 0,
-        .distanceUnit = readText(element, "distanceUnit", texts),
-        .sourceName = readText(element, "sourceName", texts),
+        .distanceUnit = readVerbatim(element, "distanceUnit", texts),
+        .sourceName = readVerbatim(element, "sourceName", texts),
         .shapePoints = readShapePoints(element),
     };
     if (const XmlElement fields = element.child("fields")) {
         result.fields.emplace();
         for (const XmlElement& field : fields.children()) {
-            result.fields->insert(texts.share(field.name()), texts.share(field.text()));
+            result.fields->insert(texts.share(field.name()), texts.share(serviceText(field)));
         }
     }
     return result;

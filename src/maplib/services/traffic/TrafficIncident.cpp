@@ -102,13 +102,13 @@ TrafficIncident::TrafficIncident(const XmlElement& record, SharedTexts& texts)
       _severity(readCode(record, "severity")),
       _eventCode(readCode(record, "eventCode"))
 {
-    keep(ID, readText(record, "id"), _id);
+    keep(ID, readVerbatim(record, "id"), _id);
     keep(POSITION, readPosition(record), _latLng);
     keep(START_TIME, readTime(record.child("startTime")), _startTime);
     keep(END_TIME, readTime(record.child("endTime")), _endTime);
     keep(SHORT_DESC, readText(record, "shortDesc", texts), _shortDesc);
     keep(FULL_DESC, readText(record, "fullDesc", texts), _fullDesc);
-    keep(ICON_URL, readText(record, "iconURL", texts), _iconURL);
+    keep(ICON_URL, readVerbatim(record, "iconURL", texts), _iconURL);
 }
 
 const std::shared_ptr<Poi>& TrafficIncident::poi(TrafficPoiConfig* config)

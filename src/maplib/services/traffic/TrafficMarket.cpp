@@ -42,7 +42,7 @@ TrafficMarket::TrafficMarket(const XmlElement& record, SharedTexts& texts)
       _state(readText(record, "state", texts)),
       _latLng(readPosition(record)),
       _boundingBox(readMarketBox(record.child("boundingBox"))),
-      _iconURL(readText(record, "iconURL", texts)),
+      _iconURL(readVerbatim(record, "iconURL", texts)),
       _zoom(readCode(record, "zoom"))
 {
 }

@@ -1,4 +1,5 @@
 #include "runtime/text/TextField.h"
+#include "support/LongTexts.h"
 #include "support/MapTest.h"
 
 namespace kestrin::maplib {
@@ -83,6 +84,14 @@ TEST_F(Attribution, ADesktopMapCreditsTheSourcesOfItsMapType)
         EXPECT_EQ(field().text(), line);
         EXPECT_EQ(field().textFormat(0).color, color);
     }
+}
+
+TEST_F(Attribution, ACreditKeepsAFewHundredCharacters)
+{
+    const QString text = ordinaryWords(10'000);
+    makeMap({.mobile = false});
+    answer(credits("map", {"A", text.toUtf8()}));
+    EXPECT_EQ(field().text(), "©2011 Zelvan - Portions  ©2011 A, " + text.left(500) + " | Terms");
 }
 
 TEST_F(Attribution, ADesktopMapShowsOnlyTheNewestReadableOutcome)

@@ -1,6 +1,7 @@
 #include "DirectionsFixture.h"
 #include "maplib/tilemap/pois/MapIcon.h"
 #include "maplib/tilemap/pois/MapIconText.h"
+#include "support/LongTexts.h"
 
 namespace kestrin::maplib {
 namespace {
@@ -71,6 +72,19 @@ TEST_F(RouteDisplay, AStopsWindowShowsWhatThereIsOfItsAddressAsText)
         EXPECT_EQ(stop.infoWindowTitleText(), row.title);
         EXPECT_EQ(stop.infoContent().text(), row.content);
     }
+}
+
+TEST_F(RouteDisplay, AStopsWindowKeepsAFewHundredCharactersOfEachPartWhileTheAnswerKeepsAll)
+{
+    const QString text = ordinaryWords(10'000);
+    const QString kept = text.left(500);
+    route({.locations = {
+               {{40, -100.1}, "s", "<street>" + text + "</street><adminArea5>" + text + "</adminArea5>"},
+               {{40.05, -99.9}}}});
+    const auto stop = onMap<DirectionsPoint>().at(0);
+    EXPECT_EQ(stop->infoContent().text(), kept + "\n" + kept);
+    ASSERT_TRUE(lastEvent);
+    EXPECT_EQ(lastEvent->xml.textAt("route/locations/location/street"), text);
 }
 
 TEST_F(RouteDisplay, StopsLeaveAndComeBackExactlyOnce)

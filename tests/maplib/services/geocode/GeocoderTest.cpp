@@ -4,6 +4,7 @@
 #include "maplib/tilemap/pois/PinMapIcon.h"
 #include "maplib/tilemap/pois/Poi.h"
 #include "maplib/tilemap/pois/SearchPinMapIcon.h"
+#include "support/LongTexts.h"
 #include "support/MapTest.h"
 
 namespace kestrin::maplib {
@@ -135,6 +136,29 @@ TEST_F(GeocoderTest, EachAddressKeepsNoMoreCandidatesThanTheRequestAskedFor)
     EXPECT_EQ(cities(*answers[0]), "A B D");
     EXPECT_EQ(answers[0]->results().size(), 2U);
     EXPECT_EQ(cities(*answers[1]), "A B C D");
+}
+
+TEST_F(GeocoderTest, ACandidateKeepsAFewHundredCharactersOfEachPartWhileTheDocumentKeepsAll)
+{
+    const QString text = ordinaryWords(10'000);
+    const QString kept = text.left(500);
+    const QByteArray sent = text.toUtf8();
+    std::shared_ptr<const GeocoderResponse> answer;
+    client.addEventListener(GeocoderEvent::GEOCODE_RESPONSE, this,
+                            [&](const GeocoderEvent& event) { answer = event.geocoderResponse; });
+    client.geocode("Oak");
+    http.last("address?")
+        .respond(answerWith(result({"<street>" + sent + "</street><city>" + sent +
+                                    "</city><state>KS</state><mapUrl>" + sent + "</mapUrl>" + AT_41})));
+
+    ASSERT_TRUE(answer);
+    const GeocoderLocation& candidate = answer->locations().at(0);
+    EXPECT_EQ(candidate.street, kept);
+    EXPECT_EQ(candidate.city(), kept);
+    EXPECT_EQ(candidate.location, kept + " " + kept + ", KS");
+    EXPECT_EQ(answer->pois().at(0)->infoContent().text(), kept + "\n" + kept + ", KS\n\nLatLng: 41,-99\n\n");
+    EXPECT_EQ(candidate.mapUrl, text);
+    EXPECT_EQ(answer->xml().textAt("results/result/locations/location/street"), text);
 }
 
 TEST_F(GeocoderTest, ASingleCandidateGetsAPlainPinWithEscapedTexts)

@@ -2,6 +2,8 @@
 #include "maplib/tilemap/pois/MapIcon.h"
 #include "maplib/tilemap/pois/MapIconText.h"
 #include "maplib/tilemap/pois/Poi.h"
+#include "runtime/text/SimpleHtml.h"
+#include "support/LongTexts.h"
 #include "support/MapTest.h"
 
 namespace kestrin::maplib {
@@ -200,6 +202,40 @@ TEST_F(SearchAnswers, KeepNoMoreHitsThanTheRequestAskedForWhileTheCountStaysTheS
     EXPECT_EQ(answers[0]->pois().size(), 3U);
     EXPECT_EQ(names(*answers[1]), "1 2 3 4 5");
     EXPECT_EQ(names(*answers[2]), "1 2 3 4 5");
+}
+
+TEST_F(SearchAnswers, KeepAFewHundredCharactersOfATextForPeopleWhileTheDocumentKeepsAll)
+{
+    const QString text = ordinaryWords(10'000);
+    // Ordinary words are cut at any character.
+    const QString kept = text.left(500);
+    const QByteArray sent = text.toUtf8();
+    Search client(map.get());
+    std::shared_ptr<const SearchResponseRadius> answer;
+    client.addEventListener(SearchEvent::SEARCH_RESPONSE, this, [&](const SearchEvent& event) {
+        answer = std::dynamic_pointer_cast<const SearchResponseRadius>(event.searchResponse);
+    });
+    client.search(SearchRequestRadius());
+    http.last("radius?").respond(
+        "<r><info><copyright><text>" + sent + "</text><imageUrl>" + sent +
+        "</imageUrl></copyright></info><search><origin><street>" + sent + "</street></origin>" +
+        hits(hit("<key>" + sent + "</key><name>" + sent + "</name><fields><Address>" + sent +
+                 "</Address><City>Ash</City></fields>")) +
+        "</search></r>");
+
+    ASSERT_TRUE(answer);
+    const SearchResult& result = answer->results().at(0);
+    EXPECT_EQ(result.name, kept);
+    EXPECT_EQ(result.field("Address"), kept);
+    EXPECT_EQ(result.field("City"), "Ash");
+    EXPECT_EQ(answer->origin()->street, kept);
+    EXPECT_EQ(answer->copyrightText(), kept);
+    EXPECT_EQ(answer->pois().at(0)->infoContent().text(), escapeHtml(kept) + "\nAsh\n\n");
+    // A cut would make another key or address of them.
+    EXPECT_EQ(result.key, text);
+    EXPECT_EQ(answer->copyrightImageUrl(), text);
+    EXPECT_EQ(answer->xml().textAt("search/searchResults/hit/fields/Address"), text);
+    EXPECT_EQ(answer->xml().textAt("search/origin/street"), text);
 }
 
 } // namespace

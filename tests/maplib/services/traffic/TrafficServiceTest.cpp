@@ -4,6 +4,7 @@
 #include "maplib/tilemap/overlays/ImageOverlay.h"
 #include "runtime/Error.h"
 #include "runtime/Numbers.h"
+#include "support/LongTexts.h"
 #include "support/MapTest.h"
 
 namespace kestrin::maplib {
@@ -132,6 +133,47 @@ TEST_F(TrafficClient, AnAnswersBodyIsLetGoBeforeItsListenersHearIt)
     http.last("/markets?").respond(body);
     http.last("/incidents?").respond(body);
     EXPECT_EQ(heard, 2);
+}
+
+TEST_F(TrafficClient, ARecordKeepsAFewHundredCharactersOfATextForPeopleWhileTheDocumentKeepsAll)
+{
+    const QString text = ordinaryWords(10'000);
+    const QString kept = text.left(500);
+    TrafficService service(map.get());
+    std::shared_ptr<TrafficResponseIncident> incidents;
+    std::shared_ptr<TrafficResponseMarket> markets;
+    service.addEventListener(
+        TrafficServiceEvent::INCIDENTS_RESPONSE, this, [&](const TrafficServiceEvent& event) {
+            incidents = std::dynamic_pointer_cast<TrafficResponseIncident>(event.response);
+        });
+    service.addEventListener(TrafficServiceEvent::MARKETS_RESPONSE, this,
+                             [&](const TrafficServiceEvent& event) {
+                                 markets = std::dynamic_pointer_cast<TrafficResponseMarket>(event.response);
+                             });
+    service.markets();
+    service.incidents();
+    http.last("/incidents?")
+        .respond(
+            trafficAnswer("<Incidents>" +
+                          trafficRecord("<id>" + text + "</id><shortDesc>" + text + "</shortDesc><fullDesc>" +
+                                        text + "</fullDesc><iconURL>" + text + "</iconURL>") +
+                          "</Incidents>"));
+    http.last("/markets?")
+        .respond(trafficAnswer("<markets>" +
+                               trafficRecord("<city>" + text + "</city><state>" + text + "</state>") +
+                               "</markets>"));
+
+    ASSERT_TRUE(incidents && markets);
+    const TrafficIncident& incident = *incidents->incidents().at(0);
+    EXPECT_EQ(incident.shortDesc(), kept);
+    EXPECT_EQ(incident.fullDesc(), kept);
+    EXPECT_EQ(incident.id(), text);
+    EXPECT_EQ(incident.iconURL(), text);
+    const TrafficMarket& market = *markets->markets()->at(0);
+    EXPECT_EQ(market.city(), kept);
+    EXPECT_EQ(market.state(), kept);
+    EXPECT_EQ(incidents->xml().textAt("Incidents/record/fullDesc"), text);
+    EXPECT_EQ(markets->xml().textAt("markets/record/city"), text);
 }
 
 } // namespace

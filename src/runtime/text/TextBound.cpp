@@ -1,0 +1,137 @@
+#include "runtime/text/TextBound.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace kestrin {
+namespace {
+
+/// A blank line between paragraphs is kept; longer runs are only height.
+constexpr int KEPT_BREAKS_OF_A_RUN = 2;
+
+bool isLineBreak(QChar character)
+{
+    return character == '\n' || character == '\r' || character == QChar::LineSeparator ||
+           character == QChar::ParagraphSeparator;
+}
+
+/// Whether a carriage return at the index is the first half of a break of two characters.
+bool beginsPair(const QString& text, qsizetype index)
+{
+    return text[index] == '\r' && index + 1 < text.size() && text[index + 1] == '\n';
+}
+
+/// Whether the code point at the index takes two units.
+bool isPairAt(QStringView text, qsizetype index)
+{
+    return text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate();
+}
+
+qsizetype codePointsOf(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype index = 0; index < text.size(); index += isPairAt(text, index) ? 2 : 1) {
+        ++count;
+    }
+    return count;
+}
+
+bool isWithin(const QString& text, TextBound bound)
+{
+    if (text.size() > bound.codePoints) {
+        return false;
+    }
+    int breaks = 0;
+    int run = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (!isLineBreak(text[index])) {
+            run = 0;
+            continue;
+        }
+        if (beginsPair(text, index)) {
+            ++index;
+        }
+        if (++run > KEPT_BREAKS_OF_A_RUN || ++breaks >= bound.lines) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The beginning of the text with its runs of breaks shortened and its lines counted.
+struct FoldedLines {
+    QString text;
+    /// Whether it ends where the bounded text must, at the end of the text or before a line too many;
+    /// otherwise it is only as much of the beginning as the code points can take.
+    bool complete;
+};
+
+FoldedLines foldLines(const QString& text, TextBound bound)
+{
+    // Enough units for any text of that many code points, and one more to tell where its last grapheme
+    // ends. Reading no further keeps a long text as cheap as a short one.
+    const qsizetype enough = 2 * bound.codePoints + 1;
+    QString folded;
+    folded.reserve(std::min(text.size(), enough + 1));
+    int breaks = 0;
+    int run = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (folded.size() >= enough && !folded.back().isHighSurrogate()) {
+            return {folded, false};
+        }
+        const QChar character = text[index];
+        if (!isLineBreak(character)) {
+            run = 0;
+            folded += character;
+            continue;
+        }
+        const bool pair = beginsPair(text, index);
+        if (++run <= KEPT_BREAKS_OF_A_RUN) {
+            if (++breaks >= bound.lines) {
+                return {folded, true};
+            }
+            folded += character;
+            if (pair) {
+                folded += '\n';
+            }
+        }
+        if (pair) {
+            ++index;
+        }
+    }
+    return {folded, true};
+}
+
+} // namespace
+
+QString boundedText(const QString& text, TextBound bound)
+{
+    if (isWithin(text, bound)) {
+        return text;
+    }
+    const FoldedLines folded = foldLines(text, bound);
+    if (folded.complete && codePointsOf(folded.text) <= bound.codePoints) {
+        return folded.text.size() == text.size() ? text : folded.text;
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, folded.text);
+    qsizetype end = 0;
+    qsizetype codePoints = 0;
+    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+        // Where the part that was read ends, the grapheme may go on.
+        if (next == folded.text.size() && !folded.complete) {
+            break;
+        }
+        codePoints += codePointsOf(QStringView(folded.text).sliced(end, next - end));
+        if (codePoints > bound.codePoints) {
+            break;
+        }
+        end = next;
+    }
+    if (end == 0 && !folded.text.isEmpty()) {
+        end = isPairAt(folded.text, 0) ? 2 : 1;
+    }
+    return folded.text.left(end);
+}
+
+} // namespace kestrin

@@ -1,0 +1,85 @@
+#include "runtime/text/TextBound.h"
+
+#include "support/LongTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+constexpr TextBound BOUND{.codePoints = 500, .lines = 5};
+constexpr qsizetype LONG = 1'000'000;
+
+QString repeated(const QString& unit, qsizetype times)
+{
+    return unit.repeated(times);
+}
+
+const QString ACUTE(QChar(0x0301));
+/// A consonant with a vowel and a tone mark above it: one grapheme of three code points.
+const QString THAI_SYLLABLE = QString::fromUtf8("\u0E01\u0E34\u0E48");
+/// Man, woman and girl joined: one grapheme of five code points.
+const QString FAMILY = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+const QString FLAG = QString::fromUtf8("\U0001F1FA\U0001F1F8");
+const QString SMILE = QString::fromUtf8("\U0001F600");
+const QString RIGHT_TO_LEFT_MARK(QChar(0x200F));
+const QString ALEF(QChar(0x05D0));
+
+TEST(TextBound, KeepsATextWithinTheBoundAndCutsALongerOneBetweenGraphemes)
+{
+    const QString words = ordinaryWords(LONG);
+    const struct {
+        const char* what;
+        QString text;
+        QString bounded;
+    } cases[] = {
+        {"empty", "", ""},
+        {"an address", "2250 Main Street, Kestrin", "2250 Main Street, Kestrin"},
+        {"a description in paragraphs", "Lane closed\n\nUse exit 4\r\nor exit 5",
+         "Lane closed\n\nUse exit 4\r\nor exit 5"},
+        {"exactly at the bound", QString(500, 'x'), QString(500, 'x')},
+        {"one past it", QString(501, 'x'), QString(500, 'x')},
+        {"ordinary words", words, words.left(500)},
+        {"a long word", QString(LONG, '7'), QString(500, '7')},
+        {"characters outside the first plane, counted once each", repeated(SMILE, 500), repeated(SMILE, 500)},
+        {"more of them", repeated(SMILE, 501), repeated(SMILE, 500)},
+        {"a letter and its accent, which do not fit together", QString(499, 'x') + "e" + ACUTE,
+         QString(499, 'x')},
+        {"a letter with every accent", 'a' + QString(LONG - 1, ACUTE[0]), "a"},
+        {"such a letter after a street", "Main St " + ('a' + QString(LONG, ACUTE[0])), "Main St "},
+        {"Thai", repeated(THAI_SYLLABLE, LONG / 3), repeated(THAI_SYLLABLE, 500 / 3)},
+        {"direction marks", repeated(RIGHT_TO_LEFT_MARK + ALEF, LONG / 2),
+         repeated(RIGHT_TO_LEFT_MARK + ALEF, 250)},
+        {"emoji sequences that fill the bound", repeated(FAMILY, LONG / 5), repeated(FAMILY, 100)},
+        {"one sequence longer than the bound", SMILE + repeated(QChar(0x200D) + SMILE, LONG), SMILE},
+        {"flags", repeated(FLAG, 251), repeated(FLAG, 250)},
+    };
+    for (const auto& [what, text, bounded] : cases) {
+        EXPECT_EQ(boundedText(text, BOUND), bounded) << what;
+    }
+}
+
+TEST(TextBound, ShortensRunsOfLineBreaksAndKeepsAFewLines)
+{
+    const struct {
+        const char* what;
+        QString text;
+        QString bounded;
+    } cases[] = {
+        {"carriage returns and line feeds", "A" + repeated("\r\n", 250) + "B", "A\r\n\r\nB"},
+        {"carriage returns", "A" + QString(500, '\r') + "B", "A\r\rB"},
+        {"line and paragraph separators", QString("A") + QChar(0x2028) + QChar(0x2029) + QChar(0x2028) + "B",
+         QString("A") + QChar(0x2028) + QChar(0x2029) + "B"},
+        {"a run far longer than the bound", "A" + QString(LONG, '\n') + "B", "A\n\nB"},
+        {"five lines", "1\n2\n3\n4\n5", "1\n2\n3\n4\n5"},
+        {"seven lines", "1\n2\n3\n4\n5\n6\n7", "1\n2\n3\n4\n5"},
+        {"a blank line that is the fifth", "1\n2\n3\n4\n\n5", "1\n2\n3\n4\n"},
+        {"many short lines", repeated("x\n", 250), "x\nx\nx\nx\nx"},
+    };
+    for (const auto& [what, text, bounded] : cases) {
+        EXPECT_EQ(boundedText(text, BOUND), bounded) << what;
+    }
+}
+
+} // namespace
+} // namespace kestrin
