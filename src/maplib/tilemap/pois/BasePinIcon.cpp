@@ -19,27 +19,29 @@ bool isAsDrawn(const DisplayObject& part, QPointF position)
 
 } // namespace
 
-BasePinIcon::BasePinIcon(int width, Design design)
-    : _style{.width = double(width),
-             .tail = std::move(design.tail),
-             .colors = std::move(design.colors),
-             .alphas = std::move(design.alphas)},
-      _pointsWithTip(design.pointsWithTip),
+BasePinIcon::BasePinIcon(int width, const PinStyle& design, bool pointsWithTip)
+    : _pointsWithTip(pointsWithTip),
       _shadowShape(addNew<SharedVectorShape>()),
       _pin(std::make_shared<SharedVectorShape>())
 {
-    _style.border.alpha = design.borderAlpha;
-    drawPin();
+    if (design.width == width) {
+        drawPin(design);
+    } else {
+        PinStyle sized = design;
+        sized.width = width;
+        drawPin(sized);
+    }
 }
 
 double BasePinIcon::width() const
 {
-    return std::ceil(_style.width);
+    return std::ceil(style().width);
 }
 
 double BasePinIcon::height() const
 {
-    return std::ceil(_style.useIconTail ? PinStyle::HEIGHT_WITH_TAIL * _style.width : _style.width);
+    const PinStyle& drawn = style();
+    return std::ceil(drawn.useIconTail ? PinStyle::HEIGHT_WITH_TAIL * drawn.width : drawn.width);
 }
 
 void BasePinIcon::setSize(double width, double /*height*/)
@@ -66,14 +68,15 @@ SharedLook* BasePinIcon::sharedLook() const
     return asDrawn ? MapIcon::sharedLook() : nullptr;
 }
 
-void BasePinIcon::drawPin()
+void BasePinIcon::drawPin(const PinStyle& wanted)
 {
-    _look = PinLook::of(_style);
+    // What is wanted may be the style of the look that this one replaces, so only the new look is read.
+    _look = PinLook::of(wanted);
     _shadowShape->setShape(std::shared_ptr<const VectorShape>(_look, &_look->shadow));
     _shadowShape->setPosition(_look->shadowPosition());
     _pin->setShape(std::shared_ptr<const VectorShape>(_look, &_look->body));
 
-    setImage(_pin, _style.width, _style.width);
+    setImage(_pin, style().width, style().width);
     if (_pointsWithTip) {
         storeAnchorOffset({-BasePinIcon::width() / 2, -BasePinIcon::height()});
     }

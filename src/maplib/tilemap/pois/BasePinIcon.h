@@ -24,82 +24,87 @@ public:
     /// Only the width counts.
     void setSize(double width, double height) override;
 
-    double iconWidth() const { return _style.width; }
-    void setIconWidth(double width) { change(_style.width, width); }
-    bool useIconTail() const { return _style.useIconTail; }
-    void setUseIconTail(bool use) { change(_style.useIconTail, use); }
+    double iconWidth() const { return style().width; }
+    void setIconWidth(double width) { change(&PinStyle::width, width); }
+    bool useIconTail() const { return style().useIconTail; }
+    void setUseIconTail(bool use) { change(&PinStyle::useIconTail, use); }
     bool useShadow() const;
     void setUseShadow(bool use);
     /// Only kept: the pin's opacities are those of its gradient.
     double iconAlpha() const { return _iconAlpha; }
-    void setIconAlpha(double alpha) { change(_iconAlpha, alpha); }
+    void setIconAlpha(double alpha)
+    {
+        _iconAlpha = alpha;
+        drawPin(style());
+    }
 
     // The fill
-    Gradient::Kind gradientType() const { return _style.gradientKind; }
-    void setGradientType(Gradient::Kind kind) { change(_style.gradientKind, kind); }
-    Gradient::Spread gradientSpreadMethod() const { return _style.gradientSpread; }
-    void setGradientSpreadMethod(Gradient::Spread spread) { change(_style.gradientSpread, spread); }
-    Gradient::Interpolation gradientInterpolationMethod() const { return _style.gradientInterpolation; }
+    Gradient::Kind gradientType() const { return style().gradientKind; }
+    void setGradientType(Gradient::Kind kind) { change(&PinStyle::gradientKind, kind); }
+    Gradient::Spread gradientSpreadMethod() const { return style().gradientSpread; }
+    void setGradientSpreadMethod(Gradient::Spread spread) { change(&PinStyle::gradientSpread, spread); }
+    Gradient::Interpolation gradientInterpolationMethod() const { return style().gradientInterpolation; }
     void setGradientInterpolationMethod(Gradient::Interpolation method)
     {
-        change(_style.gradientInterpolation, method);
+        change(&PinStyle::gradientInterpolation, method);
     }
     /// The gradient has as many stops as the shortest of these three lists.
-    const std::vector<int>& gradientRatios() const { return _style.ratios; }
-    void setGradientRatios(const std::vector<int>& ratios) { change(_style.ratios, ratios); }
-    const std::vector<QRgb>& gradientBaseColors() const { return _style.colors; }
-    void setGradientBaseColors(const std::vector<QRgb>& colors) { change(_style.colors, colors); }
-    const std::vector<double>& gradientBaseAlphas() const { return _style.alphas; }
-    void setGradientBaseAlphas(const std::vector<double>& alphas) { change(_style.alphas, alphas); }
+    const std::vector<int>& gradientRatios() const { return style().ratios; }
+    void setGradientRatios(const std::vector<int>& ratios) { change(&PinStyle::ratios, ratios); }
+    const std::vector<QRgb>& gradientBaseColors() const { return style().colors; }
+    void setGradientBaseColors(const std::vector<QRgb>& colors) { change(&PinStyle::colors, colors); }
+    const std::vector<double>& gradientBaseAlphas() const { return style().alphas; }
+    void setGradientBaseAlphas(const std::vector<double>& alphas) { change(&PinStyle::alphas, alphas); }
 
     // The outline
-    double iconBorderWidth() const { return _style.border.width; }
-    void setIconBorderWidth(double width) { change(_style.border.width, width); }
-    QRgb iconBorderColor() const { return _style.border.color; }
-    void setIconBorderColor(QRgb color) { change(_style.border.color, color); }
-    double iconBorderAlpha() const { return _style.border.alpha; }
-    void setIconBorderAlpha(double alpha) { change(_style.border.alpha, alpha); }
+    double iconBorderWidth() const { return style().border.width; }
+    void setIconBorderWidth(double width) { change(&PinStyle::border, &LineStyle::width, width); }
+    QRgb iconBorderColor() const { return style().border.color; }
+    void setIconBorderColor(QRgb color) { change(&PinStyle::border, &LineStyle::color, color); }
+    double iconBorderAlpha() const { return style().border.alpha; }
+    void setIconBorderAlpha(double alpha) { change(&PinStyle::border, &LineStyle::alpha, alpha); }
 
     // The dot, whose own outline is transparent
-    bool useInnerCircle() const { return _style.useInnerCircle; }
-    void setUseInnerCircle(bool use) { change(_style.useInnerCircle, use); }
-    QRgb circleColor() const { return _style.circleColor; }
-    void setCircleColor(QRgb color) { change(_style.circleColor, color); }
-    double circleAlpha() const { return _style.circleAlpha; }
-    void setCircleAlpha(double alpha) { change(_style.circleAlpha, alpha); }
-    QRgb circleBorderColor() const { return _style.circleBorder.color; }
-    void setCircleBorderColor(QRgb color) { change(_style.circleBorder.color, color); }
-    double circleBorderWidth() const { return _style.circleBorder.width; }
-    void setCircleBorderWidth(double width) { change(_style.circleBorder.width, width); }
+    bool useInnerCircle() const { return style().useInnerCircle; }
+    void setUseInnerCircle(bool use) { change(&PinStyle::useInnerCircle, use); }
+    QRgb circleColor() const { return style().circleColor; }
+    void setCircleColor(QRgb color) { change(&PinStyle::circleColor, color); }
+    double circleAlpha() const { return style().circleAlpha; }
+    void setCircleAlpha(double alpha) { change(&PinStyle::circleAlpha, alpha); }
+    QRgb circleBorderColor() const { return style().circleBorder.color; }
+    void setCircleBorderColor(QRgb color) { change(&PinStyle::circleBorder, &LineStyle::color, color); }
+    double circleBorderWidth() const { return style().circleBorder.width; }
+    void setCircleBorderWidth(double width) { change(&PinStyle::circleBorder, &LineStyle::width, width); }
 
     /// None while something lies on the pin, or its own parts were changed, or it has effects.
     SharedLook* sharedLook() const override;
 
 protected:
-    /// What tells one kind of pin from another.
-    struct Design {
-        /// The tail's corners in pin widths, from where it leaves the head on the left to where it returns.
-        std::vector<QPointF> tail;
-        std::vector<QRgb> colors;
-        std::vector<double> alphas;
-        double borderAlpha = 1;
-        /// Whether the tip marks the point, or else the centre of the head.
-        bool pointsWithTip = true;
-    };
-
-    BasePinIcon(int width, Design design);
+    /// A kind of pin keeps its style, at its usual width, for all its pins; `pointsWithTip` tells whether the
+    /// tip marks the point, or else the centre of the head.
+    BasePinIcon(int width, const PinStyle& design, bool pointsWithTip);
 
 private:
+    /// The pin's style is its look's, so that pins of one style hold it once.
+    const PinStyle& style() const { return _look->style; }
+
     template <class Value>
-    void change(Value& property, const Value& value)
+    void change(Value PinStyle::*property, const Value& value)
     {
-        property = value;
-        drawPin();
+        PinStyle changed = style();
+        changed.*property = value;
+        drawPin(changed);
+    }
+    template <class Value>
+    void change(LineStyle PinStyle::*line, Value LineStyle::*property, const Value& value)
+    {
+        PinStyle changed = style();
+        changed.*line.*property = value;
+        drawPin(changed);
     }
 
-    void drawPin();
+    void drawPin(const PinStyle& style);
 
-    PinStyle _style;
     bool _pointsWithTip;
     double _iconAlpha = 1;
     std::shared_ptr<PinLook> _look;

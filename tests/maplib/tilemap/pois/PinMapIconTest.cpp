@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kestrin::maplib {
 namespace {
 
@@ -63,6 +65,48 @@ TEST(PinMapIcon, PaintsItsHeadDotTailAndShadowAsTheyAreSwitched)
     pin.setCircleColor(0xFF0000);
     pin.setUseInnerCircle(true);
     EXPECT_EQ(colorAt(pin, DOT), Qt::red);
+}
+
+TEST(PinMapIcon, ARestyledPinLeavesTheStyleOfEveryOtherPinAsItWas)
+{
+    const struct {
+        const char* change;
+        std::function<void(PinMapIcon&)> restyle;
+    } cases[] = {
+        {"its width", [](PinMapIcon& pin) { pin.setIconWidth(48); }},
+        {"its colours",
+         [](PinMapIcon& pin) {
+             pin.setGradientBaseColors({0x00FF00, 0x0000FF});
+         }},
+        {"its outline", [](PinMapIcon& pin) { pin.setIconBorderColor(0xFF0000); }},
+        {"its dot", [](PinMapIcon& pin) { pin.setCircleColor(0xFF0000); }},
+        {"its tail", [](PinMapIcon& pin) { pin.setUseIconTail(false); }},
+    };
+    const PinMapIcon untouched;
+    const QImage asMade = capture(untouched, {0, 0, 100, 100});
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.change);
+        PinMapIcon restyled, neighbour;
+        row.restyle(restyled);
+        EXPECT_NE(capture(restyled, {0, 0, 100, 100}), asMade);
+        EXPECT_EQ(capture(neighbour, {0, 0, 100, 100}), asMade);
+        EXPECT_EQ(neighbour.iconWidth(), untouched.iconWidth());
+        EXPECT_EQ(neighbour.gradientBaseColors(), untouched.gradientBaseColors());
+        EXPECT_EQ(neighbour.iconBorderColor(), untouched.iconBorderColor());
+        EXPECT_EQ(neighbour.circleColor(), untouched.circleColor());
+        EXPECT_EQ(neighbour.useIconTail(), untouched.useIconTail());
+    }
+    // The setters read back what they were given.
+    PinMapIcon pin;
+    pin.setIconBorderAlpha(0.25);
+    pin.setCircleBorderColor(0x123456);
+    pin.setGradientRatios({0, 100, 255});
+    pin.setCircleBorderWidth(3);
+    EXPECT_EQ(pin.iconBorderAlpha(), 0.25);
+    EXPECT_EQ(pin.circleBorderColor(), 0x123456u);
+    EXPECT_EQ(pin.gradientRatios(), (std::vector<int>{0, 100, 255}));
+    EXPECT_EQ(pin.circleBorderWidth(), 3);
+    EXPECT_EQ(PinMapIcon().iconBorderAlpha(), 0.7);
 }
 
 TEST(PinMapIcon, TakesTheWidthAskedForOnlyOnADesktopBuild)
