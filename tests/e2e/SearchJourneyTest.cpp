@@ -29,6 +29,20 @@ protected:
         tap("imgSearch");
     }
 
+    /// Every search answer's first hit gets this address.
+    void giveTheFirstHit(const QString& address)
+    {
+        tamper([address](const QString&, QByteArray& body) {
+            static const QRegularExpression FIELD("<Address>[^<]*</Address>");
+            QString document = QString::fromUtf8(body);
+            if (const auto first = FIELD.match(document); first.hasMatch()) {
+                document.replace(first.capturedStart(), first.capturedLength(),
+                                 "<Address>" + address + "</Address>");
+                body = document.toUtf8();
+            }
+        });
+    }
+
     void fillIn(const QString& term, const QString& origin)
     {
         type("txtSearchTerm", term);
@@ -384,21 +398,27 @@ TEST_F(SearchJourney, ARunOfLineBreaksInANameLeavesItsRowAFewLinesHigh)
 TEST_F(SearchJourney, TheLocationScreenKeepsItsLastLineWithALongAddress)
 {
     const QString address = ordinaryWords(10'000);
-    tamper([address](const QString&, QByteArray& body) {
-        static const QRegularExpression FIELD("<Address>[^<]*</Address>");
-        QString document = QString::fromUtf8(body);
-        if (const auto first = FIELD.match(document); first.hasMatch()) {
-            document.replace(first.capturedStart(), first.capturedLength(),
-                             "<Address>" + address + "</Address>");
-            body = document.toUtf8();
-        }
-    });
+    giveTheFirstHit(address);
     openSearch();
     search("pizza", "Kestrin");
     tapRow("lstResults", rowsOf("lstResults").value(0));
     const QString shown = textOf("lblAddress");
     EXPECT_TRUE(shown.startsWith(address.left(500) + "\n")) << qPrintable(shown.left(600));
     EXPECT_TRUE(shown.endsWith(" mi from search location")) << qPrintable(shown.right(100));
+}
+
+TEST_F(SearchJourney, ARowThatALongAddressPushesDownTakesATapAtTheHighestDensity)
+{
+    // The screen scrolls at this density, so its scroller holds the press back before the row hears it.
+    giveTheFirstHit(ordinaryWords(10'000));
+    start(320);
+    openMap();
+    tap("imgSearch");
+    search("pizza", "Kestrin");
+    tapRow("lstResults", rowsOf("lstResults").value(0));
+    tapRow("lstSamples", "View on Map");
+    EXPECT_NE(screen().title(), "Location Info");
+    EXPECT_EQ(map().displayedPois().size(), 1);
 }
 
 TEST_F(SearchJourney, ALongTextInAnAnswerIsShownQuicklyWhateverItHolds)
