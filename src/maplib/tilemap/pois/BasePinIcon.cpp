@@ -8,13 +8,20 @@ namespace kestrin::maplib {
 
 namespace {
 
+/// Whether nothing of the object's own, short of its place, turn, scale and alpha, changes its pixels: no
+/// effect, blend, clip or mask.
+bool paintsPlainly(const DisplayObject& object)
+{
+    return object.effects().empty() && object.blendMode() == BlendMode::Normal && !object.clipArea() &&
+           !object.mask() && !object.isMask();
+}
+
 /// Whether a part of the pin stands as its drawing put it, so that the pin looks like every other of its
 /// style.
 bool isAsDrawn(const DisplayObject& part, QPointF position)
 {
     return part.isVisible() && part.position() == position && part.scaleX() == 1 && part.scaleY() == 1 &&
-           part.rotation() == 0 && part.alpha() == 1 && part.effects().empty() &&
-           part.blendMode() == BlendMode::Normal && !part.clipArea() && !part.isMask();
+           part.rotation() == 0 && part.alpha() == 1 && paintsPlainly(part);
 }
 
 } // namespace
@@ -64,7 +71,7 @@ SharedLook* BasePinIcon::sharedLook() const
     const DisplayList& parts = children();
     const bool asDrawn = parts.size() == 2 && parts[0] == _shadowShape && parts[1] == _pin &&
                          isAsDrawn(*_shadowShape, _look->shadowPosition()) && isAsDrawn(*_pin, {}) &&
-                         effects().empty();
+                         paintsPlainly(*this);
     return asDrawn ? MapIcon::sharedLook() : nullptr;
 }
 

@@ -76,7 +76,8 @@ public:
     double circleBorderWidth() const { return style().circleBorder.width; }
     void setCircleBorderWidth(double width) { change(&PinStyle::circleBorder, &LineStyle::width, width); }
 
-    /// None while something lies on the pin, or its own parts were changed, or it has effects.
+    /// None while something lies on the pin, or its own parts were changed, or it has an effect, a blend, a
+    /// clip or a mask of its own.
     SharedLook* sharedLook() const override;
 
 protected:

@@ -71,6 +71,16 @@ TEST_F(PinLooks, APinWhosePixelsBecomeItsOwnIsPaintedOnItsOwn)
              pin.setEffects({GlowEffect{.color = 0x00FF00}});
              pin.setIconWidth(32);
          }},
+        {"clipped to its head before it was redrawn",
+         [](PinMapIcon& pin) {
+             pin.setClipRect(QRectF(0, 0, 32, 20));
+             pin.setIconWidth(32);
+         }},
+        {"masked by its head before it was redrawn",
+         [](PinMapIcon& pin) {
+             pin.setMask(block({32, 20}));
+             pin.setIconWidth(32);
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
