@@ -266,7 +266,6 @@ void DisplayObject::invalidate()
     if (_paintBounds) {
         _paintBounds.reset();
         _layer.reset();
-        onInvalidated();
         invalidatePlacement();
     }
 }

@@ -149,9 +149,6 @@ protected:
     EventDispatcher* bubbleParent() const override;
     /// The stage whose root this object is.
     virtual Stage* ownStage() const { return nullptr; }
-    /// Called when the object or anything inside it changes how it paints, save its own placement and alpha:
-    /// the first such change after its paint bounds were last worked out.
-    virtual void onInvalidated() {}
 
 private:
     void invalidatePlacement();

@@ -13,6 +13,15 @@ public:
     /// Made when first asked for, as most containers draw nothing of their own.
     Drawing& drawing() { return made(); }
     const Drawing& drawing() const { return made(); }
+    /// Whether the drawing holds anything, without making one.
+    bool hasDrawing() const { return _drawing && !_drawing->isEmpty(); }
+    /// Clears the drawing, if there is one.
+    void clearDrawing()
+    {
+        if (_drawing) {
+            _drawing->clear();
+        }
+    }
 
     QRectF contentBounds() const override { return _drawing ? _drawing->bounds() : QRectF(); }
     bool contentContains(QPointF point) const override { return _drawing && _drawing->contains(point); }

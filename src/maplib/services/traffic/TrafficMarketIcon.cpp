@@ -14,7 +14,7 @@ namespace {
 
 constexpr QRgb BODY_COLOR = 0xFAF9AB;
 constexpr std::array<QRgb, 3> LIGHT_COLORS{0xD22604, 0xF1E304, 0x33A606};
-constexpr DropShadowEffect SHADOW{.distance = 4, .angle = 60, .alpha = 0.7, .strength = 0.4};
+const Effects SHADOW{DropShadowEffect{.distance = 4, .angle = 60, .alpha = 0.7, .strength = 0.4}};
 
 // As shares of the icon's width
 constexpr double CORNER_RADIUS = 0.34;
@@ -87,7 +87,7 @@ std::shared_ptr<TrafficMarketIcon::Light> TrafficMarketIcon::lightOfWidth(double
 
 TrafficMarketIcon::TrafficMarketIcon(double width)
 {
-    setEffects({SHADOW});
+    setEffects(SHADOW);
     setIconWidth(width);
 }
 
@@ -98,23 +98,31 @@ void TrafficMarketIcon::setIconWidth(double width)
         ++_iconWidth;
     }
     _light = lightOfWidth(_iconWidth);
+    // Each width is drawn from nothing, so whatever else was drawn on the icon goes too.
+    clearDrawing();
     invalidate();
     shareLook(_light);
 }
 
+const Effects& TrafficMarketIcon::lookEffects() const
+{
+    return SHADOW;
+}
+
 QRectF TrafficMarketIcon::contentBounds() const
 {
-    return _light->shape.contentBounds();
+    return _light->shape.contentBounds() | ImageMapIcon::contentBounds();
 }
 
 bool TrafficMarketIcon::contentContains(QPointF point) const
 {
-    return _light->shape.contentContains(point);
+    return _light->shape.contentContains(point) || ImageMapIcon::contentContains(point);
 }
 
 void TrafficMarketIcon::paintContent(QPainter& painter) const
 {
     _light->shape.paintContent(painter);
+    ImageMapIcon::paintContent(painter);
 }
 
 double TrafficMarketIcon::width() const

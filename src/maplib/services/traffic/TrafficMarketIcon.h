@@ -23,9 +23,17 @@ public:
     void setSize(double width, double height) override;
     std::shared_ptr<MapIcon> clone() const override;
 
+    /// The light, and above it whatever a caller drew on the icon since the light was last drawn.
     QRectF contentBounds() const override;
     bool contentContains(QPointF point) const override;
     void paintContent(QPainter& painter) const override;
+    bool isContentOpaque() const override { return false; }
+
+protected:
+    /// The light alone, with nothing drawn or put on it.
+    bool showsOnlyItsLook() const override { return !hasDrawing() && children().empty(); }
+    /// Every light casts the same shadow.
+    const Effects& lookEffects() const override;
 
 private:
     /// The drawing of a traffic light of one width, and the picture that all lights of that width share.

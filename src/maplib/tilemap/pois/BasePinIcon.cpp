@@ -6,26 +6,6 @@
 
 namespace kestrin::maplib {
 
-namespace {
-
-/// Whether nothing of the object's own, short of its place, turn, scale and alpha, changes its pixels: no
-/// effect, blend, clip or mask.
-bool paintsPlainly(const DisplayObject& object)
-{
-    return object.effects().empty() && object.blendMode() == BlendMode::Normal && !object.clipArea() &&
-           !object.mask() && !object.isMask();
-}
-
-/// Whether a part of the pin stands as its drawing put it, so that the pin looks like every other of its
-/// style.
-bool isAsDrawn(const DisplayObject& part, QPointF position)
-{
-    return part.isVisible() && part.position() == position && part.scaleX() == 1 && part.scaleY() == 1 &&
-           part.rotation() == 0 && part.alpha() == 1 && paintsPlainly(part);
-}
-
-} // namespace
-
 BasePinIcon::BasePinIcon(int width, const PinStyle& design, bool pointsWithTip)
     : _pointsWithTip(pointsWithTip),
       _shadowShape(addNew<SharedVectorShape>()),
@@ -66,13 +46,11 @@ void BasePinIcon::setUseShadow(bool use)
     _shadowShape->setVisible(use);
 }
 
-SharedLook* BasePinIcon::sharedLook() const
+bool BasePinIcon::showsOnlyItsLook() const
 {
     const DisplayList& parts = children();
-    const bool asDrawn = parts.size() == 2 && parts[0] == _shadowShape && parts[1] == _pin &&
-                         isAsDrawn(*_shadowShape, _look->shadowPosition()) && isAsDrawn(*_pin, {}) &&
-                         paintsPlainly(*this);
-    return asDrawn ? MapIcon::sharedLook() : nullptr;
+    return !hasDrawing() && parts.size() == 2 && parts[0] == _shadowShape && parts[1] == _pin &&
+           standsAsInItsLook(*_shadowShape, _look->shadowPosition()) && standsAsInItsLook(*_pin, {});
 }
 
 void BasePinIcon::drawPin(const PinStyle& wanted)

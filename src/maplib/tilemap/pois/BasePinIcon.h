@@ -48,12 +48,13 @@ public:
     {
         change(&PinStyle::gradientInterpolation, method);
     }
-    /// The gradient has as many stops as the shortest of these three lists.
-    const std::vector<int>& gradientRatios() const { return style().ratios; }
+    /// The gradient has as many stops as the shortest of these three lists. Each is the pin's own copy, which
+    /// a later change of the pin leaves as it was.
+    std::vector<int> gradientRatios() const { return style().ratios; }
     void setGradientRatios(const std::vector<int>& ratios) { change(&PinStyle::ratios, ratios); }
-    const std::vector<QRgb>& gradientBaseColors() const { return style().colors; }
+    std::vector<QRgb> gradientBaseColors() const { return style().colors; }
     void setGradientBaseColors(const std::vector<QRgb>& colors) { change(&PinStyle::colors, colors); }
-    const std::vector<double>& gradientBaseAlphas() const { return style().alphas; }
+    std::vector<double> gradientBaseAlphas() const { return style().alphas; }
     void setGradientBaseAlphas(const std::vector<double>& alphas) { change(&PinStyle::alphas, alphas); }
 
     // The outline
@@ -76,14 +77,13 @@ public:
     double circleBorderWidth() const { return style().circleBorder.width; }
     void setCircleBorderWidth(double width) { change(&PinStyle::circleBorder, &LineStyle::width, width); }
 
-    /// None while something lies on the pin, or its own parts were changed, or it has an effect, a blend, a
-    /// clip or a mask of its own.
-    SharedLook* sharedLook() const override;
-
 protected:
     /// A kind of pin keeps its style, at its usual width, for all its pins; `pointsWithTip` tells whether the
     /// tip marks the point, or else the centre of the head.
     BasePinIcon(int width, const PinStyle& design, bool pointsWithTip);
+
+    /// The pin's shadow and its drawing, as drawn, and nothing else on it.
+    bool showsOnlyItsLook() const override;
 
 private:
     /// The pin's style is its look's, so that pins of one style hold it once.

@@ -89,13 +89,9 @@ public:
 
     void show(const QImage& picture)
     {
+        // The picture arrives in every icon of the address and size at once, so their look holds.
         _picture = picture;
-        // The picture arrives in every icon of the address and size at once, so they keep their shared look.
-        if (auto* icon = dynamic_cast<MapIcon*>(parent()); icon && icon->image().get() == this) {
-            icon->imageChangedAlike();
-        } else {
-            invalidate();
-        }
+        invalidate();
     }
 
     QRectF contentBounds() const override

@@ -64,10 +64,12 @@ void MapIcon::setImage(std::shared_ptr<DisplayObject> image, double width, doubl
     if (!image) {
         throw Error("MapIcon needs an image");
     }
-    if (_image) {
-        removeChild(*_image);
+    if (image != _image) {
+        if (_image) {
+            removeChild(*_image);
+        }
+        _look.reset();
     }
-    _look.reset();
     _image = std::move(image);
     addChild(_image);
 
@@ -251,19 +253,33 @@ std::shared_ptr<MapIcon> MapIcon::clone() const
     return withSameLabel(clone);
 }
 
-void MapIcon::shareLook(std::shared_ptr<SharedLook> look)
+SharedLook* MapIcon::sharedLook() const
 {
-    invalidate();
-    // Only a change after the bounds were worked out is told, so work them out to hear of the next one.
-    paintBounds();
-    _look = std::move(look);
+    if (!_look) {
+        return nullptr;
+    }
+    const bool ownPixels = effects() != lookEffects() || blendMode() != BlendMode::Normal || clipArea() ||
+                           isMask() || !showsOnlyItsLook();
+    return ownPixels ? nullptr : _look.get();
 }
 
-void MapIcon::imageChangedAlike()
+bool MapIcon::showsOnlyItsLook() const
 {
-    auto look = std::move(_look);
-    _image->invalidate();
-    shareLook(std::move(look));
+    return !hasDrawing() && children().size() == 1 && children().front() == _image &&
+           standsAsInItsLook(*_image, {});
+}
+
+const Effects& MapIcon::lookEffects() const
+{
+    static const Effects none;
+    return none;
+}
+
+bool MapIcon::standsAsInItsLook(const DisplayObject& part, QPointF position)
+{
+    return part.isVisible() && part.position() == position && part.scaleX() == 1 && part.scaleY() == 1 &&
+           part.rotation() == 0 && part.alpha() == 1 && part.effects().empty() &&
+           part.blendMode() == BlendMode::Normal && !part.clipArea() && !part.isMask();
 }
 
 std::shared_ptr<MapIcon> MapIcon::withSameLabel(std::shared_ptr<MapIcon> clone) const

@@ -78,25 +78,29 @@ public:
     /// An icon that looks like this one and shares nothing with it.
     virtual std::shared_ptr<MapIcon> clone() const;
 
-    /// The look given by `shareLook`, as long as nothing in the icon has changed how it paints since: a child
-    /// added, hidden, moved or faded, a label, a clip, a mask or an effect makes its pixels its own for good.
-    /// Its own place, turn, scale and alpha are applied outside the look.
-    SharedLook* sharedLook() const override { return _look.get(); }
-    /// Library-internal: the image has changed as it does in every icon of the shared look at the same
-    /// moment, as when a fetched picture arrives, so the icon keeps the look.
-    void imageChangedAlike();
+    /// The look given by `shareLook`, while the icon paints just as every other icon of that look: while it
+    /// has no pixels of its own, such as a label, a child beyond the look's parts, a drawing, an effect, a
+    /// blend, a clip or a mask. Its own place, turn, scale and alpha are applied outside the look.
+    SharedLook* sharedLook() const final;
 
 protected:
     /// Hands the pointer events that a POI relays to every POI that holds the icon, before the icon's
     /// listeners hear them: first to those that show it, then to the others in the order they took it.
     bool handlesEvent(EventKey type) const override;
     void handleEvent(Event& event) override;
-    void onInvalidated() override { _look.reset(); }
     /// Like `setAnchorOffset`, but the POI is not redrawn.
     void storeAnchorOffset(QPointF offset) { _anchorOffset = offset; }
-    /// Lets the icon be painted from the one picture of every icon with this look, which it now shows just
-    /// as they all do. Null ends the sharing.
-    void shareLook(std::shared_ptr<SharedLook> look);
+    /// Lets the icon be painted from the one picture of every icon with this look, whenever it shows just
+    /// what they all show. Null ends the sharing.
+    void shareLook(std::shared_ptr<SharedLook> look) { _look = std::move(look); }
+    /// Whether the icon's children and content are just the parts of its look, each as the look has it. By
+    /// default the image alone, as it was put in, and nothing drawn by the icon itself.
+    virtual bool showsOnlyItsLook() const;
+    /// The effects that every icon of its look has; none by default.
+    virtual const Effects& lookEffects() const;
+    /// Whether a part of a look stands where and as the look has it, and nothing of its own changes how it
+    /// paints.
+    static bool standsAsInItsLook(const DisplayObject& part, QPointF position);
     /// Gives a clone this icon's label text and visibility, and returns it.
     std::shared_ptr<MapIcon> withSameLabel(std::shared_ptr<MapIcon> clone) const;
 

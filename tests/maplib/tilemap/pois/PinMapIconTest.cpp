@@ -109,6 +109,20 @@ TEST(PinMapIcon, ARestyledPinLeavesTheStyleOfEveryOtherPinAsItWas)
     EXPECT_EQ(PinMapIcon().iconBorderAlpha(), 0.7);
 }
 
+TEST(PinMapIcon, ListsTakenBeforeARestyleStayAsTheyWere)
+{
+    // Alone in its style, so that the restyle lets the style go.
+    PinMapIcon pin;
+    pin.setGradientBaseColors({0x123456, 0x654321});
+    const auto& ratios = pin.gradientRatios();
+    const auto& colors = pin.gradientBaseColors();
+    const auto& alphas = pin.gradientBaseAlphas();
+    pin.setIconWidth(48);
+    EXPECT_EQ(ratios, (std::vector<int>{0, 255}));
+    EXPECT_EQ(colors, (std::vector<QRgb>{0x123456, 0x654321}));
+    EXPECT_EQ(alphas, (std::vector<double>{0.8, 1}));
+}
+
 TEST(PinMapIcon, TakesTheWidthAskedForOnlyOnADesktopBuild)
 {
     Config::reset({.mobile = false});
