@@ -199,26 +199,17 @@ void ItemList::mouseReleaseEvent(QMouseEvent* event)
 
 bool ItemList::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::TouchCancel) {
+    switch (event->type()) {
+    // A hidden list hears no release, and a window that takes over keeps it.
+    case QEvent::TouchCancel:
+    case QEvent::Hide:
+    case QEvent::WindowDeactivate:
         endPress();
+        break;
+    default:
+        break;
     }
     return QListWidget::viewportEvent(event);
-}
-
-void ItemList::hideEvent(QHideEvent* event)
-{
-    // A hidden list hears no release.
-    endPress();
-    QListWidget::hideEvent(event);
-}
-
-bool ItemList::event(QEvent* event)
-{
-    // The window that took over keeps the release.
-    if (event->type() == QEvent::WindowDeactivate) {
-        endPress();
-    }
-    return QListWidget::event(event);
 }
 
 void ItemList::endPress()

@@ -33,13 +33,11 @@ public:
     [[nodiscard]] bool isPressed(const QModelIndex& index) const;
 
 protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void fitHeight();
