@@ -7,7 +7,7 @@
 #include "runtime/text/TextBound.h"
 
 #include <QCache>
-#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScroller>
 #include <QStyledItemDelegate>
@@ -29,7 +29,7 @@ constexpr TextBound ROW_TEXT{.codePoints = 500, .lines = 5};
 
 class RowPainter : public QStyledItemDelegate {
 public:
-    RowPainter(QListWidget& list, int iconSide) : QStyledItemDelegate(&list), _list(list), _iconSide(iconSide)
+    RowPainter(ItemList& list, int iconSide) : QStyledItemDelegate(&list), _list(list), _iconSide(iconSide)
     {
         connect(list.model(), &QAbstractItemModel::modelReset, this, [this] { _cache.clear(); });
         // The row that was last gains its divider.
@@ -49,8 +49,7 @@ public:
     {
         const double ratio = _list.devicePixelRatio();
         const QSize size = option.rect.size();
-        if (option.state.testFlag(QStyle::State_Selected) &&
-            QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (_list.isPressed(index)) {
             painter->drawImage(option.rect.topLeft(), render(index, size, ratio, theme::TINT));
             return;
         }
@@ -115,7 +114,7 @@ private:
         return image;
     }
 
-    QListWidget& _list;
+    const ItemList& _list;
     int _iconSide;
     QImage _decorator = loadAsset("assets/45/arrow_next.png");
     mutable QCache<int, QImage> _cache{CACHED_ROWS};
@@ -170,13 +169,55 @@ void ItemList::resizeEvent(QResizeEvent* event)
     fitHeight();
 }
 
+bool ItemList::isPressed(const QModelIndex& index) const
+{
+    return _pressedRow.isValid() && _pressedRow == index;
+}
+
+void ItemList::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    endPress();
+    _pressedRow = indexAt(event->position().toPoint());
+    viewport()->update(visualRect(_pressedRow));
+}
+
+void ItemList::mouseMoveEvent(QMouseEvent* event)
+{
+    QListWidget::mouseMoveEvent(event);
+    if (_pressedRow != indexAt(event->position().toPoint())) {
+        endPress();
+    }
+}
+
 void ItemList::mouseReleaseEvent(QMouseEvent* event)
 {
+    // A scroller that takes over a press ends it with a release far off the list, and swallows the real one.
+    endPress();
     QListWidget::mouseReleaseEvent(event);
-    // A row is tinted only while a button is down, and a release away from the pressed row keeps it chosen.
-    for (const QModelIndex& index : selectedIndexes()) {
-        viewport()->update(visualRect(index));
+}
+
+bool ItemList::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    // A hidden list hears no release, and a window that takes over keeps it.
+    case QEvent::TouchCancel:
+    case QEvent::Hide:
+    case QEvent::WindowDeactivate:
+        endPress();
+        break;
+    default:
+        break;
     }
+    return QListWidget::viewportEvent(event);
+}
+
+void ItemList::endPress()
+{
+    if (_pressedRow.isValid()) {
+        viewport()->update(visualRect(_pressedRow));
+    }
+    _pressedRow = QPersistentModelIndex();
 }
 
 void ItemList::fitHeight()

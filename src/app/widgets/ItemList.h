@@ -29,14 +29,23 @@ public:
     /// Makes the list as high as its rows, for a list inside a column that scrolls as a whole.
     void showAllRows();
 
+    /// Whether the row is tinted: a press landed on it, is still down and has not left it.
+    [[nodiscard]] bool isPressed(const QModelIndex& index) const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void fitHeight();
+    /// Untints the pressed row, however its press ended.
+    void endPress();
 
     bool _showsAllRows = false;
+    QPersistentModelIndex _pressedRow;
 };
 
 } // namespace kestrin::app

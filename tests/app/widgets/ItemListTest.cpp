@@ -3,9 +3,13 @@
 #include "app/skins/Theme.h"
 #include "support/RuntimeTest.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTouchEvent>
+
+#include <functional>
 
 namespace kestrin::app {
 namespace {
@@ -68,7 +72,6 @@ protected:
 
     std::vector<int> taps;
 
-private:
     QWidget _window;
     ItemList* _list = new ItemList("lstResults", 0, [this](int row) { taps.push_back(row); });
 };
@@ -93,6 +96,66 @@ TEST_F(ItemListTouch, ADragThatScrollsLeavesNoRowTinted)
     EXPECT_GT(scrolled(), 0);
     EXPECT_EQ(tintedLines(), 0);
     EXPECT_TRUE(taps.empty());
+}
+
+TEST_F(ItemListTouch, ARowIsUntintedOnceTheFingerLeavesItAndStaysSoThroughALaterHeldDrag)
+{
+    QPoint at = rowCenter(3) + QPoint(0, 24);
+    press(at);
+    moveBy(at, {0, 1}, 4);
+    EXPECT_EQ(tintedLines(), 0);
+    release(at);
+
+    // The scroller takes this drag before the list hears its press, and the list repaints the row that the
+    // slide left chosen while the finger is down and after it has stopped.
+    at = rowCenter(6);
+    QTest::mousePress(_window.windowHandle(), Qt::LeftButton, {}, at);
+    moveBy(at, {0, -10}, 6);
+    QTest::qWait(300);
+    EXPECT_GT(scrolled(), 0);
+    EXPECT_EQ(tintedLines(), 0);
+    release(at);
+    EXPECT_EQ(tintedLines(), 0);
+    EXPECT_TRUE(taps.empty());
+}
+
+TEST_F(ItemListTouch, APressThatEndsWithoutAReleaseLeavesNoTint)
+{
+    QWidget otherWindow;
+    const struct {
+        const char* way;
+        std::function<void()> endPress;
+    } ways[] = {
+        {"list hidden and shown",
+         [&] {
+             _list->hide();
+             _list->show();
+         }},
+        {"touch cancelled",
+         [&] {
+             static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+             QTouchEvent cancel(QEvent::TouchCancel, touchScreen);
+             QApplication::sendEvent(_list->viewport(), &cancel);
+         }},
+        {"another window activated",
+         [&] {
+             otherWindow.show();
+             otherWindow.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+         }},
+    };
+    for (const auto& [way, endPress] : ways) {
+        _window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&_window));
+        const QPoint at = rowCenter(2);
+        press(at);
+        endPress();
+        QTest::qWait(100);
+        EXPECT_EQ(tintedLines(), 0) << way;
+        release(at);
+        // Qt hands a press that the scroller held back to the window under it.
+        otherWindow.hide();
+    }
 }
 
 } // namespace
