@@ -106,6 +106,20 @@ void MapIcon::setAnchorOffset(QPointF offset)
     redraw();
 }
 
+Poi* MapIcon::parentPoi() const
+{
+    if (Poi* poi = _parentPoi.get(); poi || !_earlierHolders) {
+        return poi;
+    }
+    // The POI that took the icon last may have ended while others hold it still.
+    for (auto holder = _earlierHolders->rbegin(); holder != _earlierHolders->rend(); ++holder) {
+        if (Poi* poi = holder->get()) {
+            return poi;
+        }
+    }
+    return nullptr;
+}
+
 void MapIcon::setParentPoi(Poi* poi)
 {
     if (!poi) {

@@ -55,9 +55,9 @@ public:
         }
     }
 
-    /// The POI that took the icon last. Several POIs may hold one icon, and each of them hears its pointer
-    /// events.
-    Poi* parentPoi() const { return _parentPoi.get(); }
+    /// The POI that took the icon last of those that hold it still, whether the others let go or ended.
+    /// Several POIs may hold one icon, and each of them hears its pointer events.
+    Poi* parentPoi() const;
     /// The POI takes the icon, after any others that hold it; null leaves the icon held by none.
     void setParentPoi(Poi* poi);
     /// The POI lets go of the icon, which no longer speaks for it.
