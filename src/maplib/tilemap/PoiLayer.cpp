@@ -255,7 +255,7 @@ void PoiLayer::swapChangedObjects(Entries::iterator entry)
         _shadowLayer->removeChild(*former);
     }
     if (entry->shadow) {
-        entry->shadow->setVisible(entry->poi->isVisible());
+        entry->shadow->setVisible(icon->isVisible());
         _shadowLayer->addChild(entry->shadow);
     }
 }

@@ -126,19 +126,14 @@ void Poi::adoptMainIcon(std::shared_ptr<MapIcon> icon)
     icon->setDoubleClickEnabled(true);
     // Made late, the icon shows as it would had it been there all along; a replacing icon takes the POI's
     // visibility instead.
-    icon->setVisible(_icons.mainVisible);
-    const auto shadow = icon->shadow();
+    PoiIcons::setVisible(*icon, _icons.mainVisible);
     holdIcon(_icons.main, std::move(icon));
-    // Going into the map's layer gave the shadow the POI's visibility, which it would not have had.
-    if (shadow) {
-        shadow->setVisible(_icons.mainShadowVisible);
-    }
 }
 
 void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon)
 {
     if (icon && _map) {
-        icon->setVisible(isVisible());
+        PoiIcons::setVisible(*icon, isVisible());
     }
     holdIcon(slot, std::move(icon));
 }
@@ -162,7 +157,7 @@ void Poi::setAltStateFlag(bool state)
 {
     if (std::exchange(_icons.alternateState, state) != state && _icons.alternate()) {
         made().lendLabelTo(*_icons.alternate());
-        _icons.alternate()->setVisible(isVisible());
+        PoiIcons::setVisible(*_icons.alternate(), isVisible());
         draw();
     }
 }
@@ -212,7 +207,6 @@ bool Poi::isLabelVisible() const
 void Poi::setVisible(bool visible)
 {
     _icons.setAllVisible(visible);
-    _icons.setCurrentShadowVisible(visible);
     if (_icons.declutterState) {
         if (_declutter) {
             _declutter->setVisible(visible);
@@ -357,7 +351,7 @@ void Poi::setDeclutterStateFlag(bool state)
     }
     if (_icons.declutter()) {
         made().lendLabelTo(*_icons.declutter());
-        _icons.declutter()->setVisible(isVisible());
+        PoiIcons::setVisible(*_icons.declutter(), isVisible());
     }
     draw();
     if (!state || !leaderLine()) {

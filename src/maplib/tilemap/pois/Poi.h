@@ -71,7 +71,8 @@ public:
 
     bool isVisible() const { return inZoomWindow() && isIconVisible(); }
     bool visible() const { return isVisible(); }
-    /// Lasts until the zoom window is next applied, as after every zoom.
+    /// Reaches every icon, and each icon's shadow with it. Lasts until the zoom window is next applied, as
+    /// after every zoom.
     void setVisible(bool visible);
     /// The first asks the current icon, the second all of them.
     bool isIconVisible() const;
