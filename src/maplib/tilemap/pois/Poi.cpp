@@ -375,7 +375,7 @@ void Poi::onIconPointer(MapIcon& icon, PointerEvent& event)
     }
     // An icon that this POI shares and does not show stands for another POI, whose windows and map follow it.
     if (icon.isHeldByOthersThan(*this) && !shows(icon)) {
-        relayAside(event);
+        relayAside(icon, event);
         return;
     }
     if (event.is(PointerEvent::CLICK)) {
@@ -383,7 +383,7 @@ void Poi::onIconPointer(MapIcon& icon, PointerEvent& event)
     } else if (event.is(PointerEvent::DOUBLE_CLICK)) {
         relay(event);
     } else if (event.is(PointerEvent::DOWN)) {
-        onPress(event);
+        onPress(icon, event);
     } else if (event.is(PointerEvent::ROLL_OVER)) {
         onRollOver(event);
     } else if (event.is(PointerEvent::ROLL_OUT)) {
@@ -413,8 +413,12 @@ void Poi::relay(PointerEvent& event)
     dispatchEvent(event);
 }
 
-void Poi::relayAside(PointerEvent& event)
+void Poi::relayAside(MapIcon& icon, PointerEvent& event)
 {
+    // A press that the POI relays has its release relayed too, though the POI drags nothing.
+    if (event.is(PointerEvent::DOWN)) {
+        drag().press(icon, event, false);
+    }
     // The icon's handling keeps the POI alive, so the flag outlives the listeners.
     _relayingAside = true;
     relay(event);
@@ -430,9 +434,9 @@ void Poi::onClick(PointerEvent& event)
     }
 }
 
-void Poi::onPress(PointerEvent& event)
+void Poi::onPress(MapIcon& icon, PointerEvent& event)
 {
-    drag().press(event);
+    drag().press(icon, event, true);
     relay(event);
 }
 

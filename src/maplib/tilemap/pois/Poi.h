@@ -237,9 +237,9 @@ private:
 
     void relay(PointerEvent& event);
     /// Relays an event of an icon that shows for another POI, which the map hears of from that one.
-    void relayAside(PointerEvent& event);
+    void relayAside(MapIcon& icon, PointerEvent& event);
     void onClick(PointerEvent& event);
-    void onPress(PointerEvent& event);
+    void onPress(MapIcon& icon, PointerEvent& event);
     void onRollOver(PointerEvent& event);
     void onRollOut(PointerEvent& event);
 

@@ -43,5 +43,43 @@ TEST_F(SharedIcons, NameAsParentTheLastToTakeThemOfThePoisThatLive)
     EXPECT_EQ(shared->parentPoi(), nullptr);
 }
 
+TEST_F(SharedIcons, RelayTheReleaseOfEveryPressTheyRelayOnce)
+{
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<Poi>()> holder;
+        const char* heard;
+    } rows[] = {
+        {"on the map, holding it as an alternate it does not show",
+         [&] {
+             second->setAltIcon(shared);
+             return second;
+         },
+         "mouseDown mouseUp mouseDown mouseUp"},
+        {"off the map, which hears no release",
+         [&] {
+             const auto poi = makePoi();
+             poi->setAltIcon(shared);
+             return poi;
+         },
+         "mouseDown mouseDown"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        first->setIcon(shared);
+        const auto holder = row.holder();
+        holder->setDraggable(true);
+        EventLog shows(*first, PointerEvent::DOWN, PointerEvent::UP);
+        // The POI that does not show the icon does not drag anything.
+        EventLog relays(*holder, PointerEvent::DOWN, PointerEvent::UP, PoiEvent::DRAGGING);
+
+        tap(CENTER);
+        drag(CENTER, EMPTY_SPOT);
+        EXPECT_EQ(relays.take(), row.heard);
+        EXPECT_EQ(shows.take(), "mouseDown mouseUp mouseDown mouseUp");
+        holder->setAltIcon(nullptr);
+    }
+}
+
 } // namespace
 } // namespace kestrin::maplib
