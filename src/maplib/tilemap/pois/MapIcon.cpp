@@ -199,8 +199,17 @@ void MapIcon::handleEvent(Event& event)
     }
 }
 
+void MapIcon::setStandsFor(Poi* poi)
+{
+    _standsFor = poi;
+}
+
 void MapIcon::redraw()
 {
+    if (Poi* standing = standsFor()) {
+        standing->draw();
+        return;
+    }
     if (!_earlierHolders) {
         if (_parentPoi) {
             _parentPoi->draw();

@@ -64,7 +64,15 @@ public:
     void releaseBy(const Poi& poi);
     /// Whether a POI other than this one holds the icon too.
     bool isHeldByOthersThan(const Poi& poi) const;
-    /// Has every POI that holds the icon place it again.
+    using Holders = std::vector<WeakRef<Poi>>;
+    /// The POIs that hold the icon, the last to take it last; one that has ended is null.
+    Holders holders() const;
+    /// Library-internal: the POI for which a map shows the icon, the last that had its map place it; null
+    /// while the icon is on no map.
+    Poi* standsFor() const { return parent() ? _standsFor.get() : nullptr; }
+    void setStandsFor(Poi* poi);
+    /// Has the POI for which the icon stands place it again, or every POI that holds it while it stands for
+    /// none. Another POI that shows it would take it from where it stands.
     void redraw();
 
     /// None while the icon has never had a label.
@@ -101,14 +109,11 @@ protected:
     std::shared_ptr<MapIcon> withSameLabel(std::shared_ptr<MapIcon> clone) const;
 
 private:
-    using Holders = std::vector<WeakRef<Poi>>;
-    /// The POIs that hold the icon, the last to take it last.
-    Holders holders() const;
-
     WeakRef<Poi> _parentPoi;
     /// The POIs that took the icon before its parent and still hold it; made when a second POI takes it, as
     /// most icons have one.
     std::unique_ptr<Holders> _earlierHolders;
+    WeakRef<Poi> _standsFor;
     std::shared_ptr<DisplayObject> _image;
     std::shared_ptr<DisplayObject> _shadow;
     std::shared_ptr<TextField> _label;

@@ -153,6 +153,12 @@ void Poi::holdIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon
     }
 }
 
+void Poi::takeOver(MapIcon& icon)
+{
+    PoiIcons::setVisible(icon, _icons.mainVisible);
+    draw();
+}
+
 void Poi::setAltStateFlag(bool state)
 {
     if (std::exchange(_icons.alternateState, state) != state && _icons.alternate()) {

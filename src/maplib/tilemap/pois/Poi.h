@@ -201,6 +201,9 @@ public:
     /// The pointer events that an icon hands on to the POI that holds it, and their handling.
     static bool relaysFromIcon(EventKey type);
     void onIconPointer(MapIcon& icon, PointerEvent& event);
+    /// An icon that this POI shows, and that stood for another POI which let go of it, now shows here as this
+    /// POI's icons do.
+    void takeOver(MapIcon& icon);
     void applyZoomWindow() { setVisible(inZoomWindow()); }
     void onInfoWindowClose();
     void onRolloverOpen();

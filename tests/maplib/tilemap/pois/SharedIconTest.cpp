@@ -11,6 +11,17 @@ public:
 
     SharedIcons() { loadTiles(); }
 
+    /// Starts again on a new map.
+    void restart()
+    {
+        makeMap({});
+        map->setMobileInfoWindowCenter(false);
+        loadTiles();
+        first = addPoi(CENTER, "First", "Text");
+        second = addPoi(SECOND_SPOT, "Second", "Text");
+        shared = squareIcon(SHARED_COLOR);
+    }
+
     std::shared_ptr<Poi> first = addPoi(CENTER, "First", "Text");
     std::shared_ptr<Poi> second = addPoi(SECOND_SPOT, "Second", "Text");
     std::shared_ptr<MapIcon> shared = squareIcon(SHARED_COLOR);
@@ -78,6 +89,62 @@ TEST_F(SharedIcons, RelayTheReleaseOfEveryPressTheyRelayOnce)
         EXPECT_EQ(relays.take(), row.heard);
         EXPECT_EQ(shows.take(), "mouseDown mouseUp mouseDown mouseUp");
         holder->setAltIcon(nullptr);
+    }
+}
+
+TEST_F(SharedIcons, GoBackToAPoiOnTheMapThatShowsThemWhenTheOneWhereTheyStandLetsGo)
+{
+    using Steps = std::function<void()>;
+    const struct {
+        const char* name;
+        Steps share;
+        Steps letGo;
+        QRgb leftAtSecond;
+    } rows[] = {
+        {"the second takes another icon",
+         [&] {
+             first->setIcon(shared);
+             second->setIcon(shared);
+         },
+         [&] { second->setIcon(squareIcon()); }, ICON_COLOR},
+        {"the second leaves the map",
+         [&] {
+             first->setIcon(shared);
+             second->setIcon(shared);
+         },
+         [&] { map->removeShape(second); }, TILE_COLOR},
+        {"the second leaves its alternate state",
+         [&] {
+             first->setAltIcon(shared);
+             second->setAltIcon(shared);
+             first->setAltStateFlag(true);
+             second->setAltStateFlag(true);
+         },
+         [&] { second->setAltStateFlag(false); }, ICON_COLOR},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        restart();
+        // Above the first, overlapping its top-left quarter.
+        const auto above = addPoi(CENTER - QPointF(10, 10));
+        above->setIcon(squareIcon(0x00CC00));
+
+        row.share();
+        ASSERT_EQ(driver.colorAt(SECOND_SPOT.toPoint()), SHARED_COLOR);
+        row.letGo();
+        for (const bool drawnAgain : {false, true}) {
+            SCOPED_TRACE(drawnAgain ? "and drawn again" : "");
+            EXPECT_EQ(shared->parent(), &icons());
+            EXPECT_EQ(icons().childIndex(*shared), 0);
+            EXPECT_EQ(shared->position(), map->llToPixWithDragOffset(first->latLng()) - QPointF(10, 10));
+            EXPECT_EQ(shared->shadow()->parent(), &shadows());
+            EXPECT_EQ(shared->shadow()->position(), shared->position() + QPointF(3, 4));
+            EXPECT_EQ(driver.colorAt({205, 155}), SHARED_COLOR);
+            EXPECT_EQ(driver.colorAt({195, 145}), 0x00CC00U);
+            EXPECT_EQ(driver.colorAt({211, 162}), 0x000000U);
+            EXPECT_EQ(driver.colorAt(SECOND_SPOT.toPoint()), row.leftAtSecond);
+            first->draw();
+        }
     }
 }
 
