@@ -182,19 +182,21 @@ void MapIcon::handleEvent(Event& event)
     if (!_earlierHolders) {
         if (Poi* poi = _parentPoi.get()) {
             const auto held = poi->keepAlive();
-            poi->onIconPointer(*this, pointer);
+            poi->onIconPointer(*this, pointer, true);
         }
         return;
     }
-    // The POI that shows the icon hears first, as it would alone, before the others' listeners can change
-    // what shows. A listener may also pass the icon on, so those that held it when the event came hear it.
+    // Only the POI for which the icon stands acts on the event, and it hears first, as it would alone, before
+    // the others' listeners can change what shows. A listener may also pass the icon on, so the POI that
+    // acts and those that hear are the ones of the moment when the event came.
+    const Poi* acting = standsFor();
     Holders holders = this->holders();
     std::stable_partition(holders.begin(), holders.end(),
-                          [this](const WeakRef<Poi>& holder) { return holder && holder->shows(*this); });
+                          [acting](const WeakRef<Poi>& holder) { return acting && holder == acting; });
     for (const auto& holder : holders) {
         if (Poi* poi = holder.get()) {
             const auto held = poi->keepAlive();
-            poi->onIconPointer(*this, pointer);
+            poi->onIconPointer(*this, pointer, poi == acting);
         }
     }
 }

@@ -68,7 +68,8 @@ public:
     /// The POIs that hold the icon, the last to take it last; one that has ended is null.
     Holders holders() const;
     /// Library-internal: the POI for which a map shows the icon, the last that had its map place it; null
-    /// while the icon is on no map.
+    /// while the icon is on no map. Of several POIs that hold the icon only this one acts on its pointer
+    /// events, with its windows and its map; the others relay them.
     Poi* standsFor() const { return parent() ? _standsFor.get() : nullptr; }
     void setStandsFor(Poi* poi);
     /// Has the POI for which the icon stands place it again, or every POI that holds it while it stands for
@@ -96,7 +97,8 @@ public:
 
 protected:
     /// Hands the pointer events that a POI relays to every POI that holds the icon, before the icon's
-    /// listeners hear them: first to those that show it, then to the others in the order they took it.
+    /// listeners hear them: first to the one for which it stands, then to the others in the order they took
+    /// it.
     bool handlesEvent(EventKey type) const override;
     void handleEvent(Event& event) override;
     void onInvalidated() override { _look.reset(); }

@@ -373,14 +373,13 @@ bool Poi::relaysFromIcon(EventKey type)
            type == PointerEvent::ROLL_OVER || type == PointerEvent::ROLL_OUT;
 }
 
-void Poi::onIconPointer(MapIcon& icon, PointerEvent& event)
+void Poi::onIconPointer(MapIcon& icon, PointerEvent& event, bool acts)
 {
     // An icon that the POI has let go of no longer speaks for it.
     if (!_icons.holds(icon)) {
         return;
     }
-    // An icon that this POI shares and does not show stands for another POI, whose windows and map follow it.
-    if (icon.isHeldByOthersThan(*this) && !shows(icon)) {
+    if (!acts) {
         relayAside(icon, event);
         return;
     }

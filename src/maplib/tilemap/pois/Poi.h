@@ -198,9 +198,10 @@ public:
 
     // Library-internal
 
-    /// The pointer events that an icon hands on to the POI that holds it, and their handling.
+    /// The pointer events that an icon hands on to the POI that holds it, and their handling: without
+    /// `acts`, as for an icon that stands for another POI, the POI only relays them.
     static bool relaysFromIcon(EventKey type);
-    void onIconPointer(MapIcon& icon, PointerEvent& event);
+    void onIconPointer(MapIcon& icon, PointerEvent& event, bool acts);
     /// An icon that this POI shows, and that stood for another POI which let go of it, now shows here as this
     /// POI's icons do.
     void takeOver(MapIcon& icon);
@@ -239,7 +240,8 @@ private:
     void holdIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
 
     void relay(PointerEvent& event);
-    /// Relays an event of an icon that shows for another POI, which the map hears of from that one.
+    /// Relays an event of an icon that stands for another POI, or for none, which the map hears of from that
+    /// one.
     void relayAside(MapIcon& icon, PointerEvent& event);
     void onClick(PointerEvent& event);
     void onPress(MapIcon& icon, PointerEvent& event);

@@ -22,9 +22,32 @@ public:
         shared = squareIcon(SHARED_COLOR);
     }
 
+    /// What the map and the two POIs hear of clicks, in the order they hear it.
+    void hearClicks()
+    {
+        for (const auto& [poi, name] : {std::pair(first, "first"), std::pair(second, "second")}) {
+            poi->addEventListener(PointerEvent::CLICK, this, [this, name = QString(name)] { heard << name; });
+        }
+        map->addEventListener(TileMapEvent::CLICK, this, [this](const TileMapEvent& event) {
+            heard << "map of " + nameOf(event.shape());
+        });
+        map->addEventListener(TileMapEvent::DOUBLE_CLICK, this, [this](const TileMapEvent& event) {
+            heard << "map double of " + nameOf(event.shape());
+        });
+        map->addEventListener(TileMapEvent::INFOWINDOW_OPEN, this, [this] { heard << "window"; });
+    }
+
+    QString nameOf(const std::shared_ptr<IShape>& shape) const
+    {
+        return shape == first ? "first" : shape == second ? "second" : "another";
+    }
+
+    QString takeHeard() { return std::exchange(heard, {}).join(", "); }
+
     std::shared_ptr<Poi> first = addPoi(CENTER, "First", "Text");
     std::shared_ptr<Poi> second = addPoi(SECOND_SPOT, "Second", "Text");
     std::shared_ptr<MapIcon> shared = squareIcon(SHARED_COLOR);
+    QStringList heard;
 };
 
 TEST_F(SharedIcons, NameAsParentTheLastToTakeThemOfThePoisThatLive)
@@ -145,6 +168,51 @@ TEST_F(SharedIcons, GoBackToAPoiOnTheMapThatShowsThemWhenTheOneWhereTheyStandLet
             EXPECT_EQ(driver.colorAt(SECOND_SPOT.toPoint()), row.leftAtSecond);
             first->draw();
         }
+    }
+}
+
+TEST_F(SharedIcons, AreOneClickOfTheMapForThePoiWhereTheyStandWhicheverPoisShowThem)
+{
+    using Steps = std::function<void()>;
+    const struct {
+        const char* name;
+        Steps share;
+    } rows[] = {
+        {"as their main icon",
+         [&] {
+             first->setIcon(shared);
+             second->setIcon(shared);
+         }},
+        {"as their alternate icon",
+         [&] {
+             first->setAltIcon(shared);
+             second->setAltIcon(shared);
+             first->setAltStateFlag(true);
+             second->setAltStateFlag(true);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        restart();
+        shared->setDoubleClickEnabled(true);
+        row.share();
+        hearClicks();
+
+        // The icon stands where the later placed it, and speaks there for that one; the other relays.
+        tap(SECOND_SPOT);
+        EXPECT_EQ(takeHeard(), "map of second, second, window, first");
+        EXPECT_EQ(info().getOpener(), second.get());
+        // The window hangs over the first.
+        info().hide();
+
+        first->draw();
+        tap(CENTER);
+        EXPECT_EQ(takeHeard(), "map of first, first, window, second");
+        EXPECT_EQ(info().getOpener(), first.get());
+
+        driver.click(CENTER);
+        EXPECT_EQ(takeHeard(), "map double of first");
+        EXPECT_EQ(map->zoom(), 11);
     }
 }
 
