@@ -171,6 +171,34 @@ TEST_F(SharedIcons, GoBackToAPoiOnTheMapThatShowsThemWhenTheOneWhereTheyStandLet
     }
 }
 
+TEST_F(SharedIcons, MoveBetweenMapsAndOutliveTheMapsAndPoisThatHeldThem)
+{
+    first->setIcon(shared);
+    auto other = std::make_shared<TileMap>(KEY, 10, first->latLng());
+    auto elsewhere = std::make_shared<Poi>(first->latLng(), shared);
+    other->addShape(elsewhere);
+    EXPECT_EQ(shared->parent(), &other->poiLayer().iconLayer());
+    EXPECT_EQ(shared->shadow()->parent(), &other->poiLayer().shadowLayer());
+    EXPECT_EQ(driver.colorAt(CENTER.toPoint()), TILE_COLOR);
+
+    other->removeShape(elsewhere);
+    EXPECT_EQ(shared->parent(), &icons());
+    EXPECT_EQ(driver.colorAt(CENTER.toPoint()), SHARED_COLOR);
+    EXPECT_EQ(driver.colorAt((CENTER + QPointF(11, 12)).toPoint()), 0x000000U);
+
+    // A map and a POI that end while the icon stands there leave it to the others.
+    other->addShape(elsewhere);
+    other.reset();
+    elsewhere.reset();
+    EXPECT_EQ(shared->parentPoi(), first.get());
+    EXPECT_EQ(shared->standsFor(), nullptr);
+    first->draw();
+    EXPECT_EQ(driver.colorAt(CENTER.toPoint()), SHARED_COLOR);
+    EventLog log(*first, PointerEvent::DOWN, PointerEvent::UP, PointerEvent::CLICK);
+    tap(CENTER);
+    EXPECT_EQ(log.take(), "mouseDown mouseUp click");
+}
+
 TEST_F(SharedIcons, AreOneClickOfTheMapForThePoiWhereTheyStandWhicheverPoisShowThem)
 {
     using Steps = std::function<void()>;
