@@ -182,15 +182,18 @@ void PoiLayer::putShadow(const Entry& entry)
 std::shared_ptr<MapIcon> PoiLayer::takeAway(const Entry& entry)
 {
     // An icon that another POI placed since stands for that one now, with its shadow.
-    if (!standsHere(entry)) {
+    const Poi* standing = entry.icon ? entry.icon->standsFor() : nullptr;
+    if (!entry.icon || (standing && standing != entry.poi.get())) {
         return nullptr;
     }
+    // Other code may have taken the icon away, and then the shadow goes all the same.
+    const bool stood = standsHere(entry);
     entry.icon->setStandsFor(nullptr);
     _iconLayer->removeChild(*entry.icon);
     if (entry.shadow) {
         _shadowLayer->removeChild(*entry.shadow);
     }
-    return entry.icon;
+    return stood ? entry.icon : nullptr;
 }
 
 void PoiLayer::handOver(MapIcon& icon)

@@ -93,7 +93,7 @@ private:
     void stand(Entries::iterator entry, int index);
     void putShadow(const Entry& entry);
     /// Takes the entry's icon and shadow out of the layers, unless they stand for another POI, and returns
-    /// the icon taken.
+    /// the icon if it stood here.
     std::shared_ptr<MapIcon> takeAway(const Entry& entry);
     /// Has an icon that stands for no POI now placed for another that shows it on a map, if there is one.
     static void handOver(MapIcon& icon);

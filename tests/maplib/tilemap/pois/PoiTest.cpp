@@ -126,6 +126,18 @@ TEST_F(Pois, AReplacingIconTakesOverDepthLabelAndClicks)
     EXPECT_EQ(log.take(), "click");
 }
 
+TEST_F(Pois, LeaveTheMapWithTheirShadowAlsoWhenOtherCodeHasTakenTheirIcon)
+{
+    const auto poi = addPoi();
+    const auto icon = poi->icon();
+    icon->removeFromParent();
+    map->removeShape(poi);
+    EXPECT_EQ(icon->shadow()->parent(), nullptr);
+    map->addShape(poi);
+    EXPECT_TRUE(isPlaced(*poi));
+    EXPECT_EQ(icon->shadow()->parent(), &shadows());
+}
+
 TEST_F(Pois, TheAlternateIconComesBeforeTheDeclutterIcon)
 {
     const auto poi = addPoi();
