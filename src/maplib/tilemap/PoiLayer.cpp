@@ -51,7 +51,8 @@ void PoiLayer::add(const std::shared_ptr<Poi>& poi, PoiDepthType depthType)
     _entryOf[poi.get()] = entry;
     if (poi->hasIcon() || isNearView(*poi)) {
         place(*poi, {});
-        insertIcon(entry, at == _entries.end() ? _iconLayer->numChildren() : iconIndexOf(entry));
+        entry->icon = poi->icon();
+        stand(entry, at == _entries.end() ? _iconLayer->numChildren() : iconIndexOf(entry));
     } else {
         ++_iconless;
     }
@@ -69,14 +70,10 @@ void PoiLayer::remove(Poi& poi, bool fireEvent)
     _entries.erase(found->second);
     _entryOf.erase(found);
 
-    if (entry.icon) {
-        _iconLayer->removeChild(*entry.icon);
-    } else {
+    if (!entry.icon) {
         --_iconless;
     }
-    if (entry.shadow) {
-        _shadowLayer->removeChild(*entry.shadow);
-    }
+    const auto former = takeAway(entry);
     if (const auto leaderLines = _map.leaderLines()) {
         leaderLines->removeLine(poi);
     }
@@ -87,6 +84,10 @@ void PoiLayer::remove(Poi& poi, bool fireEvent)
     }
     poi.setMap(nullptr);
     closeWindowsOf(poi);
+    // Only now, as leaving the map has hidden the POI's icons, may another POI show the icon as its own.
+    if (former) {
+        handOver(*former);
+    }
     _map.updateDeclutter();
 }
 
@@ -106,7 +107,7 @@ void PoiLayer::update(Poi& poi)
 void PoiLayer::updateAll()
 {
     for (const Entry& entry : _entries) {
-        if (entry.icon) {
+        if (standsHere(entry)) {
             place(*entry.poi, entry.poi->dragOffset().value_or(QPointF()));
         }
     }
@@ -150,19 +151,61 @@ int PoiLayer::depthByLatitude(double latitude) const
 
 int PoiLayer::iconIndexOf(Entries::const_iterator entry) const
 {
-    if (_iconless == 0) {
-        return int(std::distance(_entries.cbegin(), entry));
-    }
-    return int(std::count_if(_entries.cbegin(), entry, [](const Entry& before) { return before.icon; }));
+    // An icon that stands elsewhere takes no place here, and the entry's own may be about to move.
+    return int(std::count_if(_entries.cbegin(), entry, [&](const Entry& before) {
+        return before.icon != entry->icon && standsHere(before);
+    }));
 }
 
-void PoiLayer::insertIcon(Entries::iterator entry, int index)
+bool PoiLayer::standsHere(const Entry& entry) const
 {
-    entry->icon = entry->poi->icon();
+    return entry.icon && entry.icon->parent() == _iconLayer.get() &&
+           entry.icon->standsFor() == entry.poi.get();
+}
+
+void PoiLayer::stand(Entries::iterator entry, int index)
+{
     entry->shadow = entry->icon->shadow();
     _iconLayer->addChildAt(entry->icon, index);
-    if (entry->shadow) {
-        _shadowLayer->addChild(entry->shadow);
+    entry->icon->setStandsFor(entry->poi.get());
+    putShadow(*entry);
+}
+
+void PoiLayer::putShadow(const Entry& entry)
+{
+    if (entry.shadow) {
+        entry.shadow->setVisible(entry.icon->isVisible());
+        _shadowLayer->addChild(entry.shadow);
+    }
+}
+
+std::shared_ptr<MapIcon> PoiLayer::takeAway(const Entry& entry)
+{
+    // An icon that another POI placed since stands for that one now, with its shadow.
+    const Poi* standing = entry.icon ? entry.icon->standsFor() : nullptr;
+    if (!entry.icon || (standing && standing != entry.poi.get())) {
+        return nullptr;
+    }
+    // Other code may have taken the icon away, and then the shadow goes all the same.
+    const bool stood = standsHere(entry);
+    entry.icon->setStandsFor(nullptr);
+    _iconLayer->removeChild(*entry.icon);
+    if (entry.shadow) {
+        _shadowLayer->removeChild(*entry.shadow);
+    }
+    return stood ? entry.icon : nullptr;
+}
+
+void PoiLayer::handOver(MapIcon& icon)
+{
+    // The last to take the icon of those that show it on a map has it, as a display object has one place.
+    const auto holders = icon.holders();
+    for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder) {
+        Poi* poi = holder->get();
+        if (poi && poi->shows(icon) && poi->map() && poi->map()->poiLayer().holds(*poi)) {
+            poi->takeOver(icon);
+            return;
+        }
     }
 }
 
@@ -205,6 +248,7 @@ void PoiLayer::showIconsNearView()
     // Hundreds of icons may come near at a step of a drag, so they go into the layer in one pass.
     std::vector<std::pair<int, std::shared_ptr<DisplayObject>>> icons;
     std::vector<std::shared_ptr<DisplayObject>> shadows;
+    std::vector<Entries::iterator> shared;
     const auto area = nearViewArea();
     int index = 0;
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
@@ -213,19 +257,29 @@ void PoiLayer::showIconsNearView()
             _showingIcons = true;
             entry->icon = entry->poi->icon();
             _showingIcons = false;
-            entry->shadow = entry->icon->shadow();
             place(*entry->poi, entry->poi->dragOffset().value_or(QPointF()));
-            icons.emplace_back(index, entry->icon);
+            --_iconless;
+            // An icon that other POIs hold may stand elsewhere already, or come up twice here.
+            if (entry->icon->isHeldByOthersThan(*entry->poi)) {
+                shared.push_back(entry);
+                continue;
+            }
+            entry->shadow = entry->icon->shadow();
+            entry->icon->setStandsFor(entry->poi.get());
+            icons.emplace_back(index++, entry->icon);
             if (entry->shadow) {
                 shadows.push_back(entry->shadow);
             }
-            --_iconless;
+        } else if (standsHere(*entry)) {
+            ++index;
         }
-        index += entry->icon ? 1 : 0;
     }
     _iconLayer->addChildrenAt(std::move(icons));
     for (auto& shadow : shadows) {
         _shadowLayer->addChild(std::move(shadow));
+    }
+    for (const auto entry : shared) {
+        stand(entry, iconIndexOf(entry));
     }
 }
 
@@ -240,24 +294,27 @@ void PoiLayer::onScroll()
 void PoiLayer::swapChangedObjects(Entries::iterator entry)
 {
     const auto icon = entry->poi->icon();
-    if (icon != entry->icon) {
-        if (const auto former = std::exchange(entry->icon, icon)) {
-            _iconLayer->removeChild(*former);
-        } else {
+    // The icon may have been placed for another POI since, and this one's placing takes it back.
+    if (icon != entry->icon || !standsHere(*entry)) {
+        if (!entry->icon) {
             --_iconless;
         }
-        _iconLayer->addChildAt(icon, iconIndexOf(entry));
+        const auto former = takeAway(*entry);
+        entry->icon = icon;
+        stand(entry, iconIndexOf(entry));
+        if (former && former != icon) {
+            handOver(*former);
+        }
+        return;
     }
     if (icon->shadow() == entry->shadow) {
         return;
     }
-    if (const auto former = std::exchange(entry->shadow, icon->shadow())) {
-        _shadowLayer->removeChild(*former);
-    }
     if (entry->shadow) {
-        entry->shadow->setVisible(entry->poi->isVisible());
-        _shadowLayer->addChild(entry->shadow);
+        _shadowLayer->removeChild(*entry->shadow);
     }
+    entry->shadow = icon->shadow();
+    putShadow(*entry);
 }
 
 void PoiLayer::useSystemCursorOver(EventDispatcher& source)

@@ -73,8 +73,9 @@ public:
     void restoreInfoWindow();
 
 private:
-    /// A POI with the objects that stand for it in the layers. A POI that makes its icon when first needed
-    /// has none here while it lies off the view.
+    /// A POI with the objects that the layers showed for it last. A POI that makes its icon when first needed
+    /// has none here while it lies off the view; one whose icon another POI has had placed since keeps it
+    /// here, not showing it.
     struct Entry {
         std::shared_ptr<Poi> poi;
         std::shared_ptr<MapIcon> icon;
@@ -85,7 +86,17 @@ private:
     int depthByLatitude(double latitude) const;
     /// The place among the icons of the layer that the entry's icon takes.
     int iconIndexOf(Entries::const_iterator entry) const;
-    void insertIcon(Entries::iterator entry, int index);
+    /// Whether the entry's icon shows here for its POI, not for another that holds it too.
+    bool standsHere(const Entry& entry) const;
+    /// Shows the entry's icon at that place for its POI, with its shadow above the other shadows, taking
+    /// them from wherever they stood.
+    void stand(Entries::iterator entry, int index);
+    void putShadow(const Entry& entry);
+    /// Takes the entry's icon and shadow out of the layers, unless they stand for another POI, and returns
+    /// the icon if it stood here.
+    std::shared_ptr<MapIcon> takeAway(const Entry& entry);
+    /// Has an icon that stands for no POI now placed for another that shows it on a map, if there is one.
+    static void handOver(MapIcon& icon);
     void place(const Poi& poi, QPointF displacement) const;
     /// A rectangle of longitudes and latitudes that holds the view and its margin, turned or not; none under
     /// a projection, where a position is placed pixel by pixel.

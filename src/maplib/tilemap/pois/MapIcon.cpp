@@ -108,6 +108,20 @@ void MapIcon::setAnchorOffset(QPointF offset)
     redraw();
 }
 
+Poi* MapIcon::parentPoi() const
+{
+    if (Poi* poi = _parentPoi.get(); poi || !_earlierHolders) {
+        return poi;
+    }
+    // The POI that took the icon last may have ended while others hold it still.
+    for (auto holder = _earlierHolders->rbegin(); holder != _earlierHolders->rend(); ++holder) {
+        if (Poi* poi = holder->get()) {
+            return poi;
+        }
+    }
+    return nullptr;
+}
+
 void MapIcon::setParentPoi(Poi* poi)
 {
     if (!poi) {
@@ -170,25 +184,36 @@ void MapIcon::handleEvent(Event& event)
     if (!_earlierHolders) {
         if (Poi* poi = _parentPoi.get()) {
             const auto held = poi->keepAlive();
-            poi->onIconPointer(*this, pointer);
+            poi->onIconPointer(*this, pointer, true);
         }
         return;
     }
-    // The POI that shows the icon hears first, as it would alone, before the others' listeners can change
-    // what shows. A listener may also pass the icon on, so those that held it when the event came hear it.
+    // Only the POI for which the icon stands acts on the event, and it hears first, as it would alone, before
+    // the others' listeners can change what shows. A listener may also pass the icon on, so the POI that
+    // acts and those that hear are the ones of the moment when the event came.
+    const Poi* acting = standsFor();
     Holders holders = this->holders();
     std::stable_partition(holders.begin(), holders.end(),
-                          [this](const WeakRef<Poi>& holder) { return holder && holder->shows(*this); });
+                          [acting](const WeakRef<Poi>& holder) { return acting && holder == acting; });
     for (const auto& holder : holders) {
         if (Poi* poi = holder.get()) {
             const auto held = poi->keepAlive();
-            poi->onIconPointer(*this, pointer);
+            poi->onIconPointer(*this, pointer, poi == acting);
         }
     }
 }
 
+void MapIcon::setStandsFor(Poi* poi)
+{
+    _standsFor = poi;
+}
+
 void MapIcon::redraw()
 {
+    if (Poi* standing = standsFor()) {
+        standing->draw();
+        return;
+    }
     if (!_earlierHolders) {
         if (_parentPoi) {
             _parentPoi->draw();

@@ -55,16 +55,25 @@ public:
         }
     }
 
-    /// The POI that took the icon last. Several POIs may hold one icon, and each of them hears its pointer
-    /// events.
-    Poi* parentPoi() const { return _parentPoi.get(); }
+    /// The POI that took the icon last of those that hold it still, whether the others let go or ended.
+    /// Several POIs may hold one icon, and each of them hears its pointer events.
+    Poi* parentPoi() const;
     /// The POI takes the icon, after any others that hold it; null leaves the icon held by none.
     void setParentPoi(Poi* poi);
     /// The POI lets go of the icon, which no longer speaks for it.
     void releaseBy(const Poi& poi);
     /// Whether a POI other than this one holds the icon too.
     bool isHeldByOthersThan(const Poi& poi) const;
-    /// Has every POI that holds the icon place it again.
+    using Holders = std::vector<WeakRef<Poi>>;
+    /// The POIs that hold the icon, the last to take it last; one that has ended is null.
+    Holders holders() const;
+    /// Library-internal: the POI for which a map shows the icon, the last that had its map place it; null
+    /// while the icon is on no map. Of several POIs that hold the icon only this one acts on its pointer
+    /// events, with its windows and its map; the others relay them.
+    Poi* standsFor() const { return parent() ? _standsFor.get() : nullptr; }
+    void setStandsFor(Poi* poi);
+    /// Has the POI for which the icon stands place it again, or every POI that holds it while it stands for
+    /// none. Another POI that shows it would take it from where it stands.
     void redraw();
 
     /// None while the icon has never had a label.
@@ -85,7 +94,8 @@ public:
 
 protected:
     /// Hands the pointer events that a POI relays to every POI that holds the icon, before the icon's
-    /// listeners hear them: first to those that show it, then to the others in the order they took it.
+    /// listeners hear them: first to the one for which it stands, then to the others in the order they took
+    /// it.
     bool handlesEvent(EventKey type) const override;
     void handleEvent(Event& event) override;
     /// Like `setAnchorOffset`, but the POI is not redrawn.
@@ -105,14 +115,11 @@ protected:
     std::shared_ptr<MapIcon> withSameLabel(std::shared_ptr<MapIcon> clone) const;
 
 private:
-    using Holders = std::vector<WeakRef<Poi>>;
-    /// The POIs that hold the icon, the last to take it last.
-    Holders holders() const;
-
     WeakRef<Poi> _parentPoi;
     /// The POIs that took the icon before its parent and still hold it; made when a second POI takes it, as
     /// most icons have one.
     std::unique_ptr<Holders> _earlierHolders;
+    WeakRef<Poi> _standsFor;
     std::shared_ptr<DisplayObject> _image;
     std::shared_ptr<DisplayObject> _shadow;
     std::shared_ptr<TextField> _label;

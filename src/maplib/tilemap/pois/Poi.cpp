@@ -126,19 +126,14 @@ void Poi::adoptMainIcon(std::shared_ptr<MapIcon> icon)
     icon->setDoubleClickEnabled(true);
     // Made late, the icon shows as it would had it been there all along; a replacing icon takes the POI's
     // visibility instead.
-    icon->setVisible(_icons.mainVisible);
-    const auto shadow = icon->shadow();
+    PoiIcons::setVisible(*icon, _icons.mainVisible);
     holdIcon(_icons.main, std::move(icon));
-    // Going into the map's layer gave the shadow the POI's visibility, which it would not have had.
-    if (shadow) {
-        shadow->setVisible(_icons.mainShadowVisible);
-    }
 }
 
 void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon)
 {
     if (icon && _map) {
-        icon->setVisible(isVisible());
+        PoiIcons::setVisible(*icon, isVisible());
     }
     holdIcon(slot, std::move(icon));
 }
@@ -158,11 +153,17 @@ void Poi::holdIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon
     }
 }
 
+void Poi::takeOver(MapIcon& icon)
+{
+    PoiIcons::setVisible(icon, _icons.mainVisible);
+    draw();
+}
+
 void Poi::setAltStateFlag(bool state)
 {
     if (std::exchange(_icons.alternateState, state) != state && _icons.alternate()) {
         made().lendLabelTo(*_icons.alternate());
-        _icons.alternate()->setVisible(isVisible());
+        PoiIcons::setVisible(*_icons.alternate(), isVisible());
         draw();
     }
 }
@@ -212,7 +213,6 @@ bool Poi::isLabelVisible() const
 void Poi::setVisible(bool visible)
 {
     _icons.setAllVisible(visible);
-    _icons.setCurrentShadowVisible(visible);
     if (_icons.declutterState) {
         if (_declutter) {
             _declutter->setVisible(visible);
@@ -357,7 +357,7 @@ void Poi::setDeclutterStateFlag(bool state)
     }
     if (_icons.declutter()) {
         made().lendLabelTo(*_icons.declutter());
-        _icons.declutter()->setVisible(isVisible());
+        PoiIcons::setVisible(*_icons.declutter(), isVisible());
     }
     draw();
     if (!state || !leaderLine()) {
@@ -373,15 +373,14 @@ bool Poi::relaysFromIcon(EventKey type)
            type == PointerEvent::ROLL_OVER || type == PointerEvent::ROLL_OUT;
 }
 
-void Poi::onIconPointer(MapIcon& icon, PointerEvent& event)
+void Poi::onIconPointer(MapIcon& icon, PointerEvent& event, bool acts)
 {
     // An icon that the POI has let go of no longer speaks for it.
     if (!_icons.holds(icon)) {
         return;
     }
-    // An icon that this POI shares and does not show stands for another POI, whose windows and map follow it.
-    if (icon.isHeldByOthersThan(*this) && !shows(icon)) {
-        relayAside(event);
+    if (!acts) {
+        relayAside(icon, event);
         return;
     }
     if (event.is(PointerEvent::CLICK)) {
@@ -389,7 +388,7 @@ void Poi::onIconPointer(MapIcon& icon, PointerEvent& event)
     } else if (event.is(PointerEvent::DOUBLE_CLICK)) {
         relay(event);
     } else if (event.is(PointerEvent::DOWN)) {
-        onPress(event);
+        onPress(icon, event);
     } else if (event.is(PointerEvent::ROLL_OVER)) {
         onRollOver(event);
     } else if (event.is(PointerEvent::ROLL_OUT)) {
@@ -419,8 +418,12 @@ void Poi::relay(PointerEvent& event)
     dispatchEvent(event);
 }
 
-void Poi::relayAside(PointerEvent& event)
+void Poi::relayAside(MapIcon& icon, PointerEvent& event)
 {
+    // A press that the POI relays has its release relayed too, though the POI drags nothing.
+    if (event.is(PointerEvent::DOWN)) {
+        drag().press(icon, event, false);
+    }
     // The icon's handling keeps the POI alive, so the flag outlives the listeners.
     _relayingAside = true;
     relay(event);
@@ -436,9 +439,9 @@ void Poi::onClick(PointerEvent& event)
     }
 }
 
-void Poi::onPress(PointerEvent& event)
+void Poi::onPress(MapIcon& icon, PointerEvent& event)
 {
-    drag().press(event);
+    drag().press(icon, event, true);
     relay(event);
 }
 

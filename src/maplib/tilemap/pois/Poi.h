@@ -71,7 +71,8 @@ public:
 
     bool isVisible() const { return inZoomWindow() && isIconVisible(); }
     bool visible() const { return isVisible(); }
-    /// Lasts until the zoom window is next applied, as after every zoom.
+    /// Reaches every icon, and each icon's shadow with it. Lasts until the zoom window is next applied, as
+    /// after every zoom.
     void setVisible(bool visible);
     /// The first asks the current icon, the second all of them.
     bool isIconVisible() const;
@@ -197,9 +198,13 @@ public:
 
     // Library-internal
 
-    /// The pointer events that an icon hands on to the POI that holds it, and their handling.
+    /// The pointer events that an icon hands on to the POI that holds it, and their handling: without
+    /// `acts`, as for an icon that stands for another POI, the POI only relays them.
     static bool relaysFromIcon(EventKey type);
-    void onIconPointer(MapIcon& icon, PointerEvent& event);
+    void onIconPointer(MapIcon& icon, PointerEvent& event, bool acts);
+    /// An icon that this POI shows, and that stood for another POI which let go of it, now shows here as this
+    /// POI's icons do.
+    void takeOver(MapIcon& icon);
     void applyZoomWindow() { setVisible(inZoomWindow()); }
     void onInfoWindowClose();
     void onRolloverOpen();
@@ -235,10 +240,11 @@ private:
     void holdIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon);
 
     void relay(PointerEvent& event);
-    /// Relays an event of an icon that shows for another POI, which the map hears of from that one.
-    void relayAside(PointerEvent& event);
+    /// Relays an event of an icon that stands for another POI, or for none, which the map hears of from that
+    /// one.
+    void relayAside(MapIcon& icon, PointerEvent& event);
     void onClick(PointerEvent& event);
-    void onPress(PointerEvent& event);
+    void onPress(MapIcon& icon, PointerEvent& event);
     void onRollOver(PointerEvent& event);
     void onRollOut(PointerEvent& event);
 

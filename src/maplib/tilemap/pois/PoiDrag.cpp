@@ -29,16 +29,16 @@ bool isRuledByEngine(const TileMap& map)
 
 } // namespace
 
-void PoiDrag::press(const PointerEvent& event)
+void PoiDrag::press(const MapIcon& pressed, const PointerEvent& event, bool drags)
 {
     stopListening();
     _wasDragged = false;
-    _stage = _poi.icon()->stage();
+    _stage = pressed.stage();
     if (!_stage) {
         return;
     }
     _stage->addEventListener(PointerEvent::UP, &_poi, [this](PointerEvent& up) { release(up); });
-    if (_poi.draggable()) {
+    if (drags && _poi.draggable()) {
         begin(event);
     }
 }

@@ -13,12 +13,14 @@ class Stage;
 
 namespace kestrin::maplib {
 
+class MapIcon;
 class Poi;
 class PoiDeclutter;
 class PoiWindows;
 class TileMap;
 
-/// Follows one press on a POI's icon up to its release, and drags the icon if the POI allows it.
+/// Follows one press on a POI's icon up to its release, which the POI relays, and drags the icon if the POI
+/// allows it.
 class PoiDrag {
 public:
     PoiDrag(Poi& poi, PoiWindows& windows, PoiDeclutter& declutter)
@@ -26,7 +28,8 @@ public:
     {
     }
 
-    void press(const PointerEvent& event);
+    /// Without `drags` the POI only relays the release, as it does for an icon that acts for another POI.
+    void press(const MapIcon& pressed, const PointerEvent& event, bool drags);
     bool isDragging() const { return _dragging; }
     /// Whether the last press moved too far for a tap; asking clears the mark.
     bool takeWasDragged() { return std::exchange(_wasDragged, false); }

@@ -40,6 +40,14 @@ bool PoiIcons::holds(const MapIcon& icon) const
     return std::ranges::count(all(), &icon) > 0;
 }
 
+void PoiIcons::setVisible(MapIcon& icon, bool visible)
+{
+    icon.setVisible(visible);
+    if (const auto& shadow = icon.shadow()) {
+        shadow->setVisible(visible);
+    }
+}
+
 bool PoiIcons::allVisible() const
 {
     return (main || mainVisible) &&
@@ -51,17 +59,8 @@ void PoiIcons::setAllVisible(bool visible)
     mainVisible = visible;
     for (MapIcon* icon : all()) {
         if (icon) {
-            icon->setVisible(visible);
+            setVisible(*icon, visible);
         }
-    }
-}
-
-void PoiIcons::setCurrentShadowVisible(bool visible)
-{
-    if (const auto& shown = current(); !shown) {
-        mainShadowVisible = visible;
-    } else if (const auto& shadow = shown->shadow()) {
-        shadow->setVisible(visible);
     }
 }
 

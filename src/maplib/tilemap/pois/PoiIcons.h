@@ -21,9 +21,8 @@ public:
     IconMaker makeMain;
     bool alternateState = false;
     bool declutterState = false;
-    /// Whether the main icon and its shadow are to be visible when it is made.
+    /// What the POI last said of the visibility of all its icons, which the main icon takes when it is made.
     bool mainVisible = true;
-    bool mainShadowVisible = true;
 
     /// Null until they are set, through the places that their setters fill.
     const std::shared_ptr<MapIcon>& alternate() const;
@@ -36,10 +35,11 @@ public:
     const std::shared_ptr<MapIcon>& current() const;
     bool holds(const MapIcon& icon) const;
 
+    /// Shows or hides an icon with its shadow, as a shadow shows exactly when its icon does.
+    static void setVisible(MapIcon& icon, bool visible);
     bool allVisible() const;
+    /// Reaches the main icon also while it is still to be made.
     void setAllVisible(bool visible);
-    /// Reaches the shadow of the icon that shows, or of the main icon that is still to be made.
-    void setCurrentShadowVisible(bool visible);
     /// Reaches the main icon, which must be made, and that of the state which is on.
     void setLabelVisible(bool visible) const;
     /// Gives an icon that is about to show in place of the main one its label.

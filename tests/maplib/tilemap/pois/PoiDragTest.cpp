@@ -84,6 +84,22 @@ TEST_F(PoiDragging, ADropMovesThePoiToThePointUnderItsAnchor)
     EXPECT_EQ(map->dragOffset(), QPointF(-40, 25));
 }
 
+TEST_F(PoiDragging, ADropAcrossTheDateLineTakesTheWrappedLongitudeAndStandsAWorldAway)
+{
+    makeMap({.center = LatLng(0, 179.9)});
+    const auto dropped = addPoi(CENTER);
+    dropped->setDraggable(true);
+    const QPointF east = CENTER + QPointF(150, 0);
+    const double unwrapped = map->pixToLL(east, false).lng();
+    ASSERT_GT(unwrapped, 180);
+
+    drag(CENTER, east);
+    EXPECT_NEAR(dropped->latLng().lng(), unwrapped - 360, 1e-6);
+    const double worldWidth = 256 << 10;
+    EXPECT_NEAR(shownAt(*dropped).x(), east.x() - worldWidth, 1);
+    EXPECT_EQ(shownAt(*dropped).y(), east.y());
+}
+
 TEST_F(PoiDragging, WithSnapbackThePoiReturnsAndOpensNothing)
 {
     poi->setSnapback(true);

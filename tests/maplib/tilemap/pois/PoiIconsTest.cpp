@@ -155,6 +155,98 @@ TEST_F(IconsMadeLater, AreShownOrHiddenAsIconsMadeAtOnce)
     }
 }
 
+TEST_F(IconsMadeLater, ShowEachShadowExactlyWhenItsIconShowsAsIconsMadeAtOnceDo)
+{
+    constexpr QRgb ALTERNATE_COLOR = 0x00CC00;
+    constexpr QRgb DECLUTTER_COLOR = 0xCCCC00;
+    using Steps = std::function<void(Poi&)>;
+    const struct {
+        const char* name;
+        Steps steps;
+        /// The colour of the icon that shows, or none when nothing shows.
+        std::optional<QRgb> shown;
+    } rows[] = {
+        {"its icons hidden", [](Poi& poi) { poi.setIconVisible(false); }, std::nullopt},
+        {"hidden and then its icons shown",
+         [](Poi& poi) {
+             poi.setVisible(false);
+             poi.setIconVisible(true);
+         },
+         WAITING_COLOR},
+        {"its icons hidden and then it shown",
+         [](Poi& poi) {
+             poi.setIconVisible(false);
+             poi.setVisible(true);
+         },
+         WAITING_COLOR},
+        {"its icons hidden in the alternate state",
+         [](Poi& poi) {
+             poi.setAltStateFlag(true);
+             poi.setIconVisible(false);
+         },
+         std::nullopt},
+        {"hidden, put in the alternate state and its icons shown",
+         [](Poi& poi) {
+             poi.setVisible(false);
+             poi.setAltStateFlag(true);
+             poi.setIconVisible(true);
+         },
+         ALTERNATE_COLOR},
+        {"its icons hidden and out of the alternate state again",
+         [](Poi& poi) {
+             poi.setAltStateFlag(true);
+             poi.setIconVisible(false);
+             poi.setAltStateFlag(false);
+         },
+         std::nullopt},
+        {"standing aside, hidden and its icons shown",
+         [](Poi& poi) {
+             poi.setDeclutterStateFlag(true);
+             poi.setVisible(false);
+             poi.setIconVisible(true);
+         },
+         DECLUTTER_COLOR},
+        {"its icons shown outside its zoom window and given a new shadow",
+         [](Poi& poi) {
+             poi.setMinZoomLevel(11);
+             poi.setIconVisible(true);
+             poi.icon()->setShadow(block({20, 20}, 0x000000), 3, 4);
+         },
+         WAITING_COLOR},
+    };
+    const auto shownAndShadowed = [](const Poi& poi) {
+        std::vector<std::pair<bool, bool>> shown;
+        for (const auto& icon : {poi.icon(), poi.altIcon(), poi.declutterIcon()}) {
+            shown.emplace_back(icon->isVisible(), icon->shadow()->isVisible());
+        }
+        return shown;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        makeMap({});
+        const auto plain = std::make_shared<Poi>(at({700, 100}), squareIcon(WAITING_COLOR));
+        const auto waiting = makeWaitingPoi({700, 200});
+        for (const auto& poi : {plain, waiting}) {
+            poi->setAltIcon(squareIcon(ALTERNATE_COLOR));
+            poi->setDeclutterIcon(squareIcon(DECLUTTER_COLOR));
+            map->addShape(poi);
+            row.steps(*poi);
+        }
+        map->scrollMap(-400, 0);
+        loadTiles();
+        for (const auto& poi : {plain, waiting}) {
+            for (const auto& [icon, shadow] : shownAndShadowed(*poi)) {
+                EXPECT_EQ(shadow, icon);
+            }
+            const QPoint spot = map->llToPix(poi->latLng()).toPoint();
+            EXPECT_EQ(driver.colorAt(spot), row.shown.value_or(TILE_COLOR));
+            EXPECT_EQ(driver.colorAt(spot + QPoint(11, 12)), row.shown ? 0x000000U : TILE_COLOR);
+        }
+        EXPECT_EQ(shownAndShadowed(*waiting), shownAndShadowed(*plain));
+        EXPECT_EQ(waiting->iconVisible(), plain->iconVisible());
+    }
+}
+
 TEST_F(IconsMadeLater, ADefaultPinWaitsAndThenLooksAndAnswersAsAPinMadeAtOnce)
 {
     const Kind pins = kinds().at(1);

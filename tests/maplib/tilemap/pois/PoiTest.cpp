@@ -126,6 +126,18 @@ TEST_F(Pois, AReplacingIconTakesOverDepthLabelAndClicks)
     EXPECT_EQ(log.take(), "click");
 }
 
+TEST_F(Pois, LeaveTheMapWithTheirShadowAlsoWhenOtherCodeHasTakenTheirIcon)
+{
+    const auto poi = addPoi();
+    const auto icon = poi->icon();
+    icon->removeFromParent();
+    map->removeShape(poi);
+    EXPECT_EQ(icon->shadow()->parent(), nullptr);
+    map->addShape(poi);
+    EXPECT_TRUE(isPlaced(*poi));
+    EXPECT_EQ(icon->shadow()->parent(), &shadows());
+}
+
 TEST_F(Pois, TheAlternateIconComesBeforeTheDeclutterIcon)
 {
     const auto poi = addPoi();
@@ -256,10 +268,10 @@ TEST_F(Pois, AnIconSpeaksForThePoisThatHoldItAndNotForOnesThatLetItGo)
     EXPECT_EQ(heard.join(", "), "first");
     heard.clear();
 
-    // An icon that two POIs show speaks for both, in the order they took it; the one off the map relays.
+    // An icon that two POIs show speaks for both, first for the one on the map; the one off it relays.
     second->setIcon(first->icon());
     click(*first->icon());
-    EXPECT_EQ(heard.join(", "), "first, map of second, second");
+    EXPECT_EQ(heard.join(", "), "map of second, second, first");
     heard.clear();
 
     // A POI that knows the map without being on it, as a route's stop may, does not reach the map.
