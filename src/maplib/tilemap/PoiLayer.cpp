@@ -50,8 +50,8 @@ void PoiLayer::add(const std::shared_ptr<Poi>& poi, PoiDepthType depthType)
     const auto entry = _entries.insert(at, Entry{poi});
     _entryOf[poi.get()] = entry;
     if (poi->hasIcon() || isNearView(*poi)) {
+        entry->icon = iconOf(*poi);
         place(*poi, {});
-        entry->icon = poi->icon();
         stand(entry, at == _entries.end() ? _iconLayer->numChildren() : iconIndexOf(entry));
     } else {
         ++_iconless;
@@ -94,7 +94,7 @@ void PoiLayer::remove(Poi& poi, bool fireEvent)
 void PoiLayer::update(Poi& poi)
 {
     const auto found = _entryOf.find(&poi);
-    if (found == _entryOf.end() || _showingIcons) {
+    if (found == _entryOf.end() || _makingIcon) {
         return;
     }
     if (poi.hasIcon() || isNearView(poi)) {
@@ -209,6 +209,15 @@ void PoiLayer::handOver(MapIcon& icon)
     }
 }
 
+std::shared_ptr<MapIcon> PoiLayer::iconOf(const Poi& poi)
+{
+    // A POI that knows its map would ask to be placed as it makes its icon, before its entry is ready.
+    _makingIcon = true;
+    auto icon = poi.icon();
+    _makingIcon = false;
+    return icon;
+}
+
 void PoiLayer::place(const Poi& poi, QPointF displacement) const
 {
     MapIcon& icon = *poi.icon();
@@ -253,10 +262,7 @@ void PoiLayer::showIconsNearView()
     int index = 0;
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
         if (!entry->icon && (entry->poi->hasIcon() || isNearView(*entry->poi, area))) {
-            // The POI would ask to be placed as it makes its icon; it is placed here, at its index.
-            _showingIcons = true;
-            entry->icon = entry->poi->icon();
-            _showingIcons = false;
+            entry->icon = iconOf(*entry->poi);
             place(*entry->poi, entry->poi->dragOffset().value_or(QPointF()));
             --_iconless;
             // An icon that other POIs hold may stand elsewhere already, or come up twice here.

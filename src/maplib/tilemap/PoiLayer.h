@@ -97,6 +97,8 @@ private:
     std::shared_ptr<MapIcon> takeAway(const Entry& entry);
     /// Has an icon that stands for no POI now placed for another that shows it on a map, if there is one.
     static void handOver(MapIcon& icon);
+    /// The POI's icon, made now if it waits; the caller places it.
+    std::shared_ptr<MapIcon> iconOf(const Poi& poi);
     void place(const Poi& poi, QPointF displacement) const;
     /// A rectangle of longitudes and latitudes that holds the view and its margin, turned or not; none under
     /// a projection, where a position is placed pixel by pixel.
@@ -123,7 +125,7 @@ private:
     /// The entries without an icon, and the drag offset at which they were last looked at.
     int _iconless = 0;
     QPointF _lookedAt;
-    bool _showingIcons = false;
+    bool _makingIcon = false;
 
     std::shared_ptr<InfoWindow> _infoWindow;
     std::shared_ptr<RolloverWindow> _rolloverWindow;

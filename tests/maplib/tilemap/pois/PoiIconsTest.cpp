@@ -63,6 +63,20 @@ TEST_F(IconsMadeLater, ShowInEveryCornerOfATurnedView)
     }
 }
 
+TEST_F(IconsMadeLater, ComeNearTheViewAfterAPoiThatKnewItsMapMadeItsIconOnJoiningIt)
+{
+    const auto knowing = makeWaitingPoi(CENTER);
+    knowing->setMap(map.get());
+    map->addShape(knowing);
+    const QPointF corner{386, 15};
+    const QPointF scroll{-200, 0};
+    map->addShape(makeWaitingPoi(corner - scroll));
+    map->scrollMap(scroll.x(), scroll.y());
+    loadTiles();
+    EXPECT_TRUE(isPlaced(*knowing));
+    EXPECT_EQ(driver.colorAt(corner.toPoint()), WAITING_COLOR);
+}
+
 TEST_F(IconsMadeLater, AreShownOrHiddenAsIconsMadeAtOnce)
 {
     using Steps = std::function<void(const std::shared_ptr<Poi>&)>;
