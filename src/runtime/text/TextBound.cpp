@@ -1,6 +1,6 @@
 #include "runtime/text/TextBound.h"
 
-#include <QTextBoundaryFinder>
+#include "runtime/text/CharacterBoundaries.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ struct FoldedLines {
 
 FoldedLines foldLines(const QString& text, TextBound bound)
 {
-    // Enough units for any text of that many code points, and one more to tell where its last grapheme
+    // Enough units for any text of that many code points, and one more to tell where its last character
     // ends. Reading no further keeps a long text as cheap as a short one.
     const qsizetype enough = 2 * bound.codePoints + 1;
     QString folded;
@@ -114,11 +114,10 @@ QString boundedText(const QString& text, TextBound bound)
     if (folded.complete && codePointsOf(folded.text) <= bound.codePoints) {
         return folded.text.size() == text.size() ? text : folded.text;
     }
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, folded.text);
     qsizetype end = 0;
     qsizetype codePoints = 0;
-    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
-        // Where the part that was read ends, the grapheme may go on.
+    for (const qsizetype next : characterBoundaries(folded.text)) {
+        // Where the part that was read ends, the character may go on.
         if (next == folded.text.size() && !folded.complete) {
             break;
         }

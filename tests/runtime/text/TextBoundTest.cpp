@@ -1,6 +1,7 @@
 #include "runtime/text/TextBound.h"
 
 #include "support/LongTexts.h"
+#include "support/ScriptSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,46 @@ TEST(TextBound, KeepsATextWithinTheBoundAndCutsALongerOneBetweenGraphemes)
     for (const auto& [what, text, bounded] : cases) {
         EXPECT_EQ(boundedText(text, BOUND), bounded) << what;
     }
+}
+
+/// Whether every high surrogate is followed by a low one, and every low one follows a high one.
+bool isValidUtf16(const QString& text)
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index].isLowSurrogate()) {
+            return false;
+        }
+        if (text[index].isHighSurrogate() && !(index + 1 < text.size() && text[++index].isLowSurrogate())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+qsizetype codePointsOf(const QString& text)
+{
+    return text.toUcs4().size();
+}
+
+TEST(TextBound, CutsEveryScriptWhereTwoCharactersMeetAndCountsCodePoints)
+{
+    for (const auto& [what, text, boundaries] : scriptSamples()) {
+        for (qsizetype most = 1; most <= codePointsOf(text); ++most) {
+            const QString bounded = boundedText(text, {.codePoints = most, .lines = 5});
+            // The longest beginning that ends where two characters meet and is within the bound, or else the
+            // first code point.
+            qsizetype expected = text[0].isHighSurrogate() ? 2 : 1;
+            for (const qsizetype end : boundaries) {
+                if (codePointsOf(text.left(end)) <= most) {
+                    expected = std::max(expected, end);
+                }
+            }
+            EXPECT_EQ(bounded, text.left(expected)) << what << ", " << most << " code points";
+            EXPECT_TRUE(isValidUtf16(bounded)) << what << ", " << most << " code points";
+        }
+    }
+    EXPECT_EQ(boundedText(QString::fromUtf8("\u0915\U0001F600\U0001F600"), {.codePoints = 2, .lines = 5}),
+              QString::fromUtf8("\u0915\U0001F600"));
 }
 
 TEST(TextBound, ShortensRunsOfLineBreaksAndKeepsAFewLines)
