@@ -3,6 +3,7 @@
 #include "runtime/text/CharacterBoundaries.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kestrin {
 namespace {
@@ -67,13 +68,20 @@ struct FoldedLines {
     bool complete;
 };
 
+/// Enough units for any text of that many code points, and one more to tell where its last character ends;
+/// as many as a string can hold for a bound beyond that.
+qsizetype unitsEnoughFor(qsizetype codePoints)
+{
+    constexpr qsizetype MOST = std::numeric_limits<qsizetype>::max();
+    return codePoints >= (MOST - 1) / 2 ? MOST : 2 * codePoints + 1;
+}
+
 FoldedLines foldLines(const QString& text, TextBound bound)
 {
-    // Enough units for any text of that many code points, and one more to tell where its last character
-    // ends. Reading no further keeps a long text as cheap as a short one.
-    const qsizetype enough = 2 * bound.codePoints + 1;
+    // Reading no further keeps a long text as cheap as a short one.
+    const qsizetype enough = unitsEnoughFor(bound.codePoints);
     QString folded;
-    folded.reserve(std::min(text.size(), enough + 1));
+    folded.reserve(enough < text.size() ? enough + 1 : text.size());
     int breaks = 0;
     int run = 0;
     for (qsizetype index = 0; index < text.size(); ++index) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kestrin {
 namespace {
 
@@ -98,6 +100,15 @@ TEST(TextBound, CutsEveryScriptWhereTwoCharactersMeetAndCountsCodePoints)
     }
     EXPECT_EQ(boundedText(QString::fromUtf8("\u0915\U0001F600\U0001F600"), {.codePoints = 2, .lines = 5}),
               QString::fromUtf8("\u0915\U0001F600"));
+}
+
+TEST(TextBound, ABoundAsLargeAsAnyKeepsEveryCharacterAndFoldsTheLines)
+{
+    constexpr TextBound UNBOUNDED{.codePoints = std::numeric_limits<qsizetype>::max(), .lines = 5};
+    const QString words = ordinaryWords(LONG);
+    EXPECT_EQ(boundedText(words, UNBOUNDED), words);
+    EXPECT_EQ(boundedText("1\n2\n3\n4\n5\n6\n7", UNBOUNDED), "1\n2\n3\n4\n5");
+    EXPECT_EQ(boundedText("A" + QString(LONG, '\n') + "B", UNBOUNDED), "A\n\nB");
 }
 
 TEST(TextBound, ShortensRunsOfLineBreaksAndKeepsAFewLines)
