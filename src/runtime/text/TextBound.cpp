@@ -1,6 +1,7 @@
 #include "runtime/text/TextBound.h"
 
 #include "runtime/text/CharacterBoundaries.h"
+#include "runtime/text/OpenEmbeddings.h"
 
 #include <algorithm>
 #include <limits>
@@ -111,9 +112,7 @@ FoldedLines foldLines(const QString& text, TextBound bound)
     return {folded, true};
 }
 
-} // namespace
-
-QString boundedText(const QString& text, TextBound bound)
+QString beginningOf(const QString& text, TextBound bound)
 {
     if (isWithin(text, bound)) {
         return text;
@@ -139,6 +138,15 @@ QString boundedText(const QString& text, TextBound bound)
         end = isPairAt(folded.text, 0) ? 2 : 1;
     }
     return folded.text.left(end);
+}
+
+} // namespace
+
+QString boundedText(const QString& text, TextBound bound)
+{
+    const QString beginning = beginningOf(text, bound);
+    const QString marks = closingMarksOf(beginning);
+    return marks.isEmpty() ? beginning : beginning + marks;
 }
 
 } // namespace kestrin

@@ -111,6 +111,48 @@ TEST(TextBound, ABoundAsLargeAsAnyKeepsEveryCharacterAndFoldsTheLines)
     EXPECT_EQ(boundedText("A" + QString(LONG, '\n') + "B", UNBOUNDED), "A\n\nB");
 }
 
+TEST(TextBound, ClosesEveryEmbeddingOverrideAndIsolateThatItLeavesOpen)
+{
+    const auto marks = [](QString text) {
+        return text.replace("LRE", QChar(0x202A))
+            .replace("RLE", QChar(0x202B))
+            .replace("PDF", QChar(0x202C))
+            .replace("LRO", QChar(0x202D))
+            .replace("RLO", QChar(0x202E))
+            .replace("LRI", QChar(0x2066))
+            .replace("RLI", QChar(0x2067))
+            .replace("FSI", QChar(0x2068))
+            .replace("PDI", QChar(0x2069));
+    };
+    constexpr TextBound SIX{.codePoints = 6, .lines = 5};
+    const struct {
+        const char* what;
+        QString text;
+        QString bounded;
+    } cases[] = {
+        {"a cut inside a left-to-right embedding", "LREabcdefgPDF", "LREabcdePDF"},
+        {"inside a right-to-left embedding", "RLEabcdefgPDF", "RLEabcdePDF"},
+        {"inside a left-to-right override", "LROabcdefgPDF", "LROabcdePDF"},
+        {"inside a right-to-left override", "RLOabcdefgPDF", "RLOabcdePDF"},
+        {"inside a left-to-right isolate", "LRIabcdefgPDI", "LRIabcdePDI"},
+        {"inside a right-to-left isolate", "RLIabcdefgPDI", "RLIabcdePDI"},
+        {"inside a first-strong isolate", "FSIabcdefgPDI", "FSIabcdePDI"},
+        {"inside embeddings in an override", "RLOLRERLEabcdPDFPDFPDF", "RLOLRERLEabcPDFPDFPDF"},
+        {"inside an override in an isolate, which the isolate's end closes", "LRIRLOabcdefPDFPDI",
+         "LRIRLOabcdPDI"},
+        {"inside an isolate in an embedding", "RLEaRLIbcdefPDIPDF", "RLEaRLIbcdPDIPDF"},
+        {"one that the sender left open", "RLOab", "RLOabPDF"},
+        {"one that a line break does not close", "RLOa\nb", "RLOa\nbPDF"},
+        {"an isolate that a pop of an embedding does not close", "RLIaPDF", "RLIaPDFPDI"},
+        {"an embedding that the end of its isolate closed", "RLIRLEaPDI", "RLIRLEaPDI"},
+        {"a balanced text", "RLEaPDFLRIbPDI", "RLEaPDFLRIbPDI"},
+        {"closing marks without their openers", "aPDFPDIb", "aPDFPDIb"},
+    };
+    for (const auto& [what, text, bounded] : cases) {
+        EXPECT_EQ(boundedText(marks(text), SIX), marks(bounded)) << what;
+    }
+}
+
 TEST(TextBound, ShortensRunsOfLineBreaksAndKeepsAFewLines)
 {
     const struct {
