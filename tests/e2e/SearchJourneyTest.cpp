@@ -9,6 +9,7 @@
 #include "support/LongTexts.h"
 #include "support/ThreadTime.h"
 
+#include <QListWidget>
 #include <QRegularExpression>
 
 namespace kestrin::app {
@@ -41,6 +42,29 @@ protected:
                 body = document.toUtf8();
             }
         });
+    }
+
+    /// Every search answer's first hit gets this address and distance.
+    void giveTheFirstHit(const QString& address, double distance)
+    {
+        tamper([address, distance](const QString&, QByteArray& body) {
+            QString document = QString::fromUtf8(body);
+            for (const auto& [element, text] : {std::pair(QString("Address"), address),
+                                                std::pair(QString("distance"), QString::number(distance))}) {
+                const QRegularExpression field("<" + element + ">[^<]*</" + element + ">");
+                if (const auto first = field.match(document); first.hasMatch()) {
+                    document.replace(first.capturedStart(), first.capturedLength(),
+                                     "<" + element + ">" + text + "</" + element + ">");
+                }
+            }
+            body = document.toUtf8();
+        });
+    }
+
+    /// What the window shows of the widget.
+    QImage shownOf(const QWidget& widget) const
+    {
+        return screenshot().copy(QRect(widget.mapTo(&app(), QPoint()), widget.size()) & app().rect());
     }
 
     void fillIn(const QString& term, const QString& origin)
@@ -405,6 +429,39 @@ TEST_F(SearchJourney, TheLocationScreenKeepsItsLastLineWithALongAddress)
     const QString shown = textOf("lblAddress");
     EXPECT_TRUE(shown.startsWith(address.left(500) + "\n")) << qPrintable(shown.left(600));
     EXPECT_TRUE(shown.endsWith(" mi from search location")) << qPrintable(shown.right(100));
+}
+
+TEST_F(SearchJourney, AnAddressOfOneLongWordWrapsWithinTheScreenInItsRowAndOnTheLocationScreen)
+{
+    // A street name of 250 letters, which only its last letter tells from another.
+    const QString word = QString("Kestrinhauptbahnhofstrasse").repeated(10).left(249);
+    const struct {
+        QString address;
+        double distance;
+    } hits[] = {{word + "x", 1.25}, {word + "o", 1.25}, {word + "x", 7.75}};
+    for (const int density : {160, 240, 320}) {
+        SCOPED_TRACE(density);
+        start(density);
+        openMap();
+        tap("imgSearch");
+        std::vector<QImage> rows;
+        std::vector<QImage> addresses;
+        for (const auto& [address, distance] : hits) {
+            giveTheFirstHit(address, distance);
+            search("pizza", "Kestrin");
+            const auto& list = find<QListWidget>("lstResults");
+            const QRect row =
+                list.visualItemRect(list.item(0)).translated(list.viewport()->mapTo(&app(), QPoint()));
+            rows.push_back(screenshot().copy(row & app().rect()));
+            tapRow("lstResults", rowsOf("lstResults").value(0));
+            addresses.push_back(shownOf(find("lblAddress")));
+            back();
+            back();
+        }
+        EXPECT_NE(addresses[0], addresses[1]) << "the location screen shows the word's last letter";
+        EXPECT_NE(rows[0], rows[1]) << "the row shows the word's last letter";
+        EXPECT_NE(rows[0], rows[2]) << "the row shows the distance after the word";
+    }
 }
 
 TEST_F(SearchJourney, ARowThatALongAddressPushesDownTakesATapAtTheHighestDensity)
