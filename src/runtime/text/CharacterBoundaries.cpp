@@ -43,9 +43,12 @@ void findGraphemes(QStringView text, qsizetype from, qsizetype to, std::vector<b
 
 std::vector<qsizetype> characterBoundaries(QStringView text)
 {
+    if (text.isEmpty()) {
+        return {};
+    }
     std::vector<bool> boundaries(size_t(text.size()) + 1, false);
     findGraphemes(text, 0, text.size(), boundaries);
-    boundaries.back() = !text.isEmpty();
+    boundaries.back() = true;
 
     // Qt tailors the graphemes of Thai, Khmer, Tibetan and the Indic scripts syllable by syllable, and lets
     // its tailoring run on over the emoji, digits and marks that follow them, which it then parts at every
