@@ -13,17 +13,33 @@ namespace {
 /// What drawText expands a tab to, in widths of an "x".
 constexpr int TAB_STOP = 8;
 
-bool expandsTabs(int flags)
+/// The flags with the side to which they align the text, as drawText takes it: the other one for a text that
+/// runs from right to left.
+int visualFlags(int flags, Qt::LayoutDirection direction)
 {
-    return (flags & Qt::TextExpandTabs) && (flags & Qt::AlignLeft);
+    if (!(flags & Qt::AlignHorizontal_Mask)) {
+        flags |= Qt::AlignLeft;
+    }
+    if (!(flags & Qt::AlignAbsolute) && (flags & (Qt::AlignLeft | Qt::AlignRight))) {
+        flags ^= direction == Qt::RightToLeft ? Qt::AlignLeft | Qt::AlignRight : 0;
+        flags |= Qt::AlignAbsolute;
+    }
+    return flags;
+}
+
+/// drawText expands tabs only in a text aligned at the side where its lines begin.
+bool expandsTabs(int flags, Qt::LayoutDirection direction)
+{
+    return (flags & Qt::TextExpandTabs) &&
+           (flags & (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
 }
 
 /// The text as drawText lays it out: a line feed breaks the line, and a carriage return, or a tab that is
 /// not expanded, is a blank.
-QString laidOut(QString text, int flags)
+QString laidOut(QString text, bool tabsExpand)
 {
     for (QChar& character : text) {
-        if (character == '\r' || (character == '\t' && !expandsTabs(flags))) {
+        if (character == '\r' || (character == '\t' && !tabsExpand)) {
             character = ' ';
         } else if (character == '\n') {
             character = QChar::LineSeparator;
@@ -36,8 +52,8 @@ QString laidOut(QString text, int flags)
 
 WrappedText::WrappedText(const QString& text, const QFont& font, double width, int flags,
                          Qt::LayoutDirection direction)
-    : _layout(laidOut(text, flags), font),
-      _flags(flags),
+    : _layout(laidOut(text, expandsTabs(visualFlags(flags, direction), direction)), font),
+      _flags(visualFlags(flags, direction)),
       _rightToLeft(direction == Qt::RightToLeft ||
                    (direction == Qt::LayoutDirectionAuto && text.isRightToLeft()))
 {
@@ -48,7 +64,7 @@ WrappedText::WrappedText(const QString& text, const QFont& font, double width, i
     }
     QTextOption option;
     option.setTextDirection(direction);
-    if (expandsTabs(flags)) {
+    if (expandsTabs(_flags, direction)) {
         option.setTabStopDistance(std::round(metrics.horizontalAdvance(QChar('x')) * TAB_STOP));
     }
     _layout.setTextOption(option);
@@ -93,12 +109,16 @@ QRect WrappedText::boundingRect(const QRectF& box) const
 
 double WrappedText::trailingBlanksOf(const QTextLine& line) const
 {
-    if (!_rightToLeft) {
+    const QString text = _layout.text();
+    qsizetype end = line.textStart() + line.textLength();
+    // Qt leaves the blanks at the text's end and a line separator out of what it takes off.
+    if (!_rightToLeft || end == text.size()) {
         return 0;
     }
-    const QString text = _layout.text();
-    qsizetype start = line.textStart() + line.textLength();
-    const qsizetype end = start;
+    while (end > line.textStart() && text[end - 1] == QChar::LineSeparator) {
+        --end;
+    }
+    qsizetype start = end;
     while (start > line.textStart() && text[start - 1].isSpace()) {
         --start;
     }

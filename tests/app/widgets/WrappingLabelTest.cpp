@@ -44,6 +44,7 @@ TEST_F(WrappingLabelTest, LaysOutAndPaintsATextWithoutALongWordAsQtsLabelDoes)
         "2250 Main Street\nKestrin, KS 67590\n\n1.25 mi from search location",
         "Open\t9 to 5",
         QString::fromUtf8("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD \u05E2\u05D5\u05DC\u05DD, 12 Rehov"),
+        QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD\t9 to 5 \u05E2\u05D5\u05DC\u05DD  "),
     };
     for (const char* role : {"body", "heading", "detail", "error"}) {
         for (const QString& text : texts) {
