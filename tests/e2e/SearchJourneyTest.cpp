@@ -30,27 +30,16 @@ protected:
         tap("imgSearch");
     }
 
-    /// Every search answer's first hit gets this address.
-    void giveTheFirstHit(const QString& address)
+    /// Every search answer's first hit gets this address, and this distance when one is given.
+    void giveTheFirstHit(const QString& address, std::optional<double> distance = std::nullopt)
     {
-        tamper([address](const QString&, QByteArray& body) {
-            static const QRegularExpression FIELD("<Address>[^<]*</Address>");
+        std::vector<std::pair<QString, QString>> fields{{"Address", address}};
+        if (distance) {
+            fields.emplace_back("distance", QString::number(*distance));
+        }
+        tamper([fields](const QString&, QByteArray& body) {
             QString document = QString::fromUtf8(body);
-            if (const auto first = FIELD.match(document); first.hasMatch()) {
-                document.replace(first.capturedStart(), first.capturedLength(),
-                                 "<Address>" + address + "</Address>");
-                body = document.toUtf8();
-            }
-        });
-    }
-
-    /// Every search answer's first hit gets this address and distance.
-    void giveTheFirstHit(const QString& address, double distance)
-    {
-        tamper([address, distance](const QString&, QByteArray& body) {
-            QString document = QString::fromUtf8(body);
-            for (const auto& [element, text] : {std::pair(QString("Address"), address),
-                                                std::pair(QString("distance"), QString::number(distance))}) {
+            for (const auto& [element, text] : fields) {
                 const QRegularExpression field("<" + element + ">[^<]*</" + element + ">");
                 if (const auto first = field.match(document); first.hasMatch()) {
                     document.replace(first.capturedStart(), first.capturedLength(),
@@ -61,10 +50,10 @@ protected:
         });
     }
 
-    /// What the window shows of the widget.
-    QImage shownOf(const QWidget& widget) const
+    /// What the window shows of a part of a widget, in the widget's coordinates.
+    QImage shownOf(const QWidget& widget, const QRect& part) const
     {
-        return screenshot().copy(QRect(widget.mapTo(&app(), QPoint()), widget.size()) & app().rect());
+        return screenshot().copy(part.translated(widget.mapTo(&app(), QPoint())) & app().rect());
     }
 
     void fillIn(const QString& term, const QString& origin)
@@ -450,11 +439,9 @@ TEST_F(SearchJourney, AnAddressOfOneLongWordWrapsWithinTheScreenInItsRowAndOnThe
             giveTheFirstHit(address, distance);
             search("pizza", "Kestrin");
             const auto& list = find<QListWidget>("lstResults");
-            const QRect row =
-                list.visualItemRect(list.item(0)).translated(list.viewport()->mapTo(&app(), QPoint()));
-            rows.push_back(screenshot().copy(row & app().rect()));
+            rows.push_back(shownOf(*list.viewport(), list.visualItemRect(list.item(0))));
             tapRow("lstResults", rowsOf("lstResults").value(0));
-            addresses.push_back(shownOf(find("lblAddress")));
+            addresses.push_back(shownOf(find("lblAddress"), find("lblAddress").rect()));
             back();
             back();
         }
