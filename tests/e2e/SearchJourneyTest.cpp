@@ -9,6 +9,7 @@
 #include "support/LongTexts.h"
 #include "support/ThreadTime.h"
 
+#include <QListWidget>
 #include <QRegularExpression>
 
 namespace kestrin::app {
@@ -29,18 +30,30 @@ protected:
         tap("imgSearch");
     }
 
-    /// Every search answer's first hit gets this address.
-    void giveTheFirstHit(const QString& address)
+    /// Every search answer's first hit gets this address, and this distance when one is given.
+    void giveTheFirstHit(const QString& address, std::optional<double> distance = std::nullopt)
     {
-        tamper([address](const QString&, QByteArray& body) {
-            static const QRegularExpression FIELD("<Address>[^<]*</Address>");
+        std::vector<std::pair<QString, QString>> fields{{"Address", address}};
+        if (distance) {
+            fields.emplace_back("distance", QString::number(*distance));
+        }
+        tamper([fields](const QString&, QByteArray& body) {
             QString document = QString::fromUtf8(body);
-            if (const auto first = FIELD.match(document); first.hasMatch()) {
-                document.replace(first.capturedStart(), first.capturedLength(),
-                                 "<Address>" + address + "</Address>");
-                body = document.toUtf8();
+            for (const auto& [element, text] : fields) {
+                const QRegularExpression field("<" + element + ">[^<]*</" + element + ">");
+                if (const auto first = field.match(document); first.hasMatch()) {
+                    document.replace(first.capturedStart(), first.capturedLength(),
+                                     "<" + element + ">" + text + "</" + element + ">");
+                }
             }
+            body = document.toUtf8();
         });
+    }
+
+    /// What the window shows of a part of a widget, in the widget's coordinates.
+    QImage shownOf(const QWidget& widget, const QRect& part) const
+    {
+        return screenshot().copy(part.translated(widget.mapTo(&app(), QPoint())) & app().rect());
     }
 
     void fillIn(const QString& term, const QString& origin)
@@ -405,6 +418,37 @@ TEST_F(SearchJourney, TheLocationScreenKeepsItsLastLineWithALongAddress)
     const QString shown = textOf("lblAddress");
     EXPECT_TRUE(shown.startsWith(address.left(500) + "\n")) << qPrintable(shown.left(600));
     EXPECT_TRUE(shown.endsWith(" mi from search location")) << qPrintable(shown.right(100));
+}
+
+TEST_F(SearchJourney, AnAddressOfOneLongWordWrapsWithinTheScreenInItsRowAndOnTheLocationScreen)
+{
+    // A street name of 250 letters, which only its last letter tells from another.
+    const QString word = QString("Kestrinhauptbahnhofstrasse").repeated(10).left(249);
+    const struct {
+        QString address;
+        double distance;
+    } hits[] = {{word + "x", 1.25}, {word + "o", 1.25}, {word + "x", 7.75}};
+    for (const int density : {160, 240, 320}) {
+        SCOPED_TRACE(density);
+        start(density);
+        openMap();
+        tap("imgSearch");
+        std::vector<QImage> rows;
+        std::vector<QImage> addresses;
+        for (const auto& [address, distance] : hits) {
+            giveTheFirstHit(address, distance);
+            search("pizza", "Kestrin");
+            const auto& list = find<QListWidget>("lstResults");
+            rows.push_back(shownOf(*list.viewport(), list.visualItemRect(list.item(0))));
+            tapRow("lstResults", rowsOf("lstResults").value(0));
+            addresses.push_back(shownOf(find("lblAddress"), find("lblAddress").rect()));
+            back();
+            back();
+        }
+        EXPECT_NE(addresses[0], addresses[1]) << "the location screen shows the word's last letter";
+        EXPECT_NE(rows[0], rows[1]) << "the row shows the word's last letter";
+        EXPECT_NE(rows[0], rows[2]) << "the row shows the distance after the word";
+    }
 }
 
 TEST_F(SearchJourney, ARowThatALongAddressPushesDownTakesATapAtTheHighestDensity)

@@ -1,6 +1,7 @@
 #include "app/widgets/Controls.h"
 
 #include "app/skins/Theme.h"
+#include "app/widgets/WrappingLabel.h"
 #include "runtime/Log.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/text/SimpleHtml.h"
@@ -132,7 +133,7 @@ void addDivider(QBoxLayout& layout)
 
 QLabel* addLabel(QBoxLayout& layout, const QString& text, LabelLook look, const QString& name)
 {
-    auto* label = addWidget<QLabel>(layout);
+    auto* label = addWidget<WrappingLabel>(layout);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

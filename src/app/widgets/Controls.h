@@ -33,7 +33,7 @@ void addDivider(QBoxLayout& layout);
 
 enum class LabelLook { Body, Heading, Caption, Detail };
 
-/// Wraps its text, and never reads it as markup.
+/// Wraps its text, inside a word where that word alone is longer than a line, and never reads it as markup.
 QLabel* addLabel(QBoxLayout& layout, const QString& text, LabelLook look = LabelLook::Body,
                  const QString& name = {});
 

@@ -5,6 +5,7 @@
 #include "app/widgets/Controls.h"
 #include "runtime/Log.h"
 #include "runtime/text/TextBound.h"
+#include "runtime/text/WrappedText.h"
 
 #include <QCache>
 #include <QMouseEvent>
@@ -73,8 +74,8 @@ private:
     {
         const QString text = index.data(role).toString();
         return text.isEmpty() ? 0
-                              : QFontMetrics(fontOf(role))
-                                        .boundingRect(textArea(rowWidth), Qt::TextWordWrap, text)
+                              : WrappedText(text, fontOf(role), textArea(rowWidth).width(), 0)
+                                        .boundingRect(textArea(rowWidth))
                                         .height() +
                                     dp(2);
     }
@@ -101,9 +102,11 @@ private:
                      2);
         for (const int role : {int(Qt::DisplayRole), DETAIL_ROLE}) {
             area.setHeight(heightOf(index, role, size.width()));
-            painter.setFont(fontOf(role));
             painter.setPen(QColor(role == DETAIL_ROLE ? theme::MUTED_TEXT : theme::TEXT));
-            painter.drawText(area, Qt::TextWordWrap | Qt::AlignVCenter, index.data(role).toString());
+            // A painter on a picture takes the text's direction for its own.
+            WrappedText(index.data(role).toString(), fontOf(role), area.width(), Qt::AlignVCenter,
+                        Qt::LayoutDirectionAuto)
+                .draw(painter, area);
             area.translate(0, area.height());
         }
         // The list's own edge closes the last row.

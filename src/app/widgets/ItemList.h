@@ -8,8 +8,8 @@
 namespace kestrin::app {
 
 struct ListRow {
-    /// Both texts are plain and wrap, and a row shows only the beginning of a long one. The detail is a
-    /// smaller line under the text.
+    /// Both texts are plain and wrap as a label's do, and a row shows only the beginning of a long one. The
+    /// detail is a smaller line under the text.
     QString text;
     QString detail;
     QImage icon;

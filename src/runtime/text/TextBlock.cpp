@@ -1,9 +1,9 @@
 #include "runtime/text/TextBlock.h"
 
 #include "runtime/display/Paint.h"
+#include "runtime/text/LineBreaker.h"
 
 #include <QPainter>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,6 @@ namespace {
 /// Stands for "no wrap", and is well within what Qt's fixed-point lengths can hold.
 constexpr double LONGEST_LINE = 1e6;
 constexpr QRgb SELECTION_COLOR = 0xB3D4FC;
-/// Longer than any word of a real text.
-constexpr int LONGEST_WORD = 100;
 
 QTextCharFormat charFormatOf(const TextFormat& format)
 {
@@ -23,26 +21,6 @@ QTextCharFormat charFormatOf(const TextFormat& format)
     charFormat.setFont(format.toFont());
     charFormat.setForeground(toColor(format.color.value_or(0)));
     return charFormat;
-}
-
-QTextOption optionOf(QTextOption::WrapMode mode)
-{
-    QTextOption option;
-    option.setWrapMode(mode);
-    option.setTextDirection(Qt::LeftToRight);
-    return option;
-}
-
-/// The positions after which Qt may end a line, in order, and the end of the text.
-std::vector<int> breakOpportunities(const QString& text)
-{
-    std::vector<int> positions;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    for (qsizetype position = finder.toNextBoundary(); position > 0; position = finder.toNextBoundary()) {
-        positions.push_back(int(position));
-    }
-    positions.push_back(int(text.size()));
-    return positions;
 }
 
 } // namespace
@@ -79,32 +57,17 @@ void TextBlock::split(const StyledText& runs, const TextFormat& fallback)
 
 void TextBlock::breakLines(Paragraph& paragraph, double width)
 {
-    static const QTextOption atWords = optionOf(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    static const QTextOption anywhere = optionOf(QTextOption::WrapAnywhere);
     paragraph.layout = std::make_unique<QTextLayout>(paragraph.text, paragraph.format.toFont());
     QTextLayout& layout = *paragraph.layout;
     layout.setFormats(paragraph.ranges);
     layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
 
-    // For a line that begins inside a word, Qt measures all the rest of the word before it gives up and
-    // breaks anywhere, which takes time in the square of a long word's length. A line that begins far from
-    // its word's end breaks anywhere from the start, and so ends where Qt would have ended it.
-    const std::vector<int> breaks = breakOpportunities(paragraph.text);
-    auto wordEnd = breaks.begin();
-    int lineStart = 0;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        wordEnd = std::upper_bound(wordEnd, breaks.end() - 1, lineStart);
-        const bool insideLongWord = *wordEnd - lineStart > LONGEST_WORD;
-        layout.setTextOption(insideLongWord ? anywhere : atWords);
-        line.setLineWidth(width);
-        lineStart = line.textStart() + line.textLength();
-        if (insideLongWord && lineStart > *wordEnd) {
-            // The rest of the word fits, so the line ends where a later word allows.
-            layout.setTextOption(atWords);
-            line.setLineWidth(width);
-            lineStart = line.textStart() + line.textLength();
-        }
+    LineBreaker breaker(layout, width);
+    for (QTextLine line = breaker.nextLine(); line.isValid(); line = breaker.nextLine()) {
         line.setPosition({0, _size.height()});
         _size = {std::max(_size.width(), std::ceil(line.naturalTextWidth())),
                  _size.height() + std::ceil(line.height())};

@@ -1,8 +1,10 @@
 #include "runtime/text/TextBound.h"
 
-#include <QTextBoundaryFinder>
+#include "runtime/text/CharacterBoundaries.h"
+#include "runtime/text/OpenEmbeddings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kestrin {
 namespace {
@@ -67,13 +69,20 @@ struct FoldedLines {
     bool complete;
 };
 
+/// Enough units for any text of that many code points, and one more to tell where its last character ends;
+/// as many as a string can hold for a bound beyond that.
+qsizetype unitsEnoughFor(qsizetype codePoints)
+{
+    constexpr qsizetype MOST = std::numeric_limits<qsizetype>::max();
+    return codePoints >= (MOST - 1) / 2 ? MOST : 2 * codePoints + 1;
+}
+
 FoldedLines foldLines(const QString& text, TextBound bound)
 {
-    // Enough units for any text of that many code points, and one more to tell where its last grapheme
-    // ends. Reading no further keeps a long text as cheap as a short one.
-    const qsizetype enough = 2 * bound.codePoints + 1;
+    // Reading no further keeps a long text as cheap as a short one.
+    const qsizetype enough = unitsEnoughFor(bound.codePoints);
     QString folded;
-    folded.reserve(std::min(text.size(), enough + 1));
+    folded.reserve(enough < text.size() ? enough + 1 : text.size());
     int breaks = 0;
     int run = 0;
     for (qsizetype index = 0; index < text.size(); ++index) {
@@ -103,9 +112,7 @@ FoldedLines foldLines(const QString& text, TextBound bound)
     return {folded, true};
 }
 
-} // namespace
-
-QString boundedText(const QString& text, TextBound bound)
+QString beginningOf(const QString& text, TextBound bound)
 {
     if (isWithin(text, bound)) {
         return text;
@@ -114,11 +121,10 @@ QString boundedText(const QString& text, TextBound bound)
     if (folded.complete && codePointsOf(folded.text) <= bound.codePoints) {
         return folded.text.size() == text.size() ? text : folded.text;
     }
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, folded.text);
     qsizetype end = 0;
     qsizetype codePoints = 0;
-    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
-        // Where the part that was read ends, the grapheme may go on.
+    for (const qsizetype next : characterBoundaries(folded.text)) {
+        // Where the part that was read ends, the character may go on.
         if (next == folded.text.size() && !folded.complete) {
             break;
         }
@@ -132,6 +138,15 @@ QString boundedText(const QString& text, TextBound bound)
         end = isPairAt(folded.text, 0) ? 2 : 1;
     }
     return folded.text.left(end);
+}
+
+} // namespace
+
+QString boundedText(const QString& text, TextBound bound)
+{
+    const QString beginning = beginningOf(text, bound);
+    const QString marks = closingMarksOf(beginning);
+    return marks.isEmpty() ? beginning : beginning + marks;
 }
 
 } // namespace kestrin

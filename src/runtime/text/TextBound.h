@@ -14,8 +14,11 @@ struct TextBound {
 
 /// The text itself when it is within the bound. Otherwise its beginning: each run of more than two line
 /// breaks keeps its first two, the text ends before the break that would begin a line too many, and it is cut
-/// between two characters as a reader sees them (graphemes) so that it keeps no more code points than the
-/// bound. A first character that alone is longer than the bound keeps only its first code point.
+/// between two characters as a reader sees them (`characterBoundaries`) so that it keeps no more code points
+/// than the bound. A first character that alone is longer than the bound keeps only its first code point.
+/// Either way the text then closes every embedding, override and isolate that it leaves open, so that what
+/// follows it on its line is laid out outside them. Those closing marks come on top of the bound: they take
+/// no room on a screen.
 QString boundedText(const QString& text, TextBound bound);
 
 } // namespace kestrin

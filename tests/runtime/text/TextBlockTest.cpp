@@ -1,5 +1,6 @@
 #include "runtime/text/TextBlock.h"
 
+#include "support/LongTexts.h"
 #include "support/ThreadTime.h"
 
 #include <QTextLayout>
@@ -55,15 +56,6 @@ double secondsFor(const std::function<void()>& work)
     return least;
 }
 
-QString ordinaryWords(qsizetype length)
-{
-    QString text;
-    for (int word = 0; text.size() < length; ++word) {
-        text += QString::number(word * 7919 % 100'000) + ' ';
-    }
-    return text.left(length);
-}
-
 TEST(TextBlock, BreaksLinesWhereQtBreaksThemAlsoInsideLongWords)
 {
     const QString texts[] = {
@@ -76,6 +68,8 @@ TEST(TextBlock, BreaksLinesWhereQtBreaksThemAlsoInsideLongWords)
         QString(1'500, QChar(0x4E2D)),
         QString("\U0001F600").repeated(400) + QString(300, 'x'),
         QString(400, ' ') + QString(400, 'x') + QString(400, ' '),
+        // Numbers between blanks, which Qt's finder of line breaks takes for one word.
+        ordinaryWords(600),
     };
     for (const QString& text : texts) {
         for (const double width : {2'000.0, 280.0, 41.0, 1.0, UNWRAPPED}) {

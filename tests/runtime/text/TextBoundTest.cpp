@@ -1,8 +1,11 @@
 #include "runtime/text/TextBound.h"
 
 #include "support/LongTexts.h"
+#include "support/ScriptSamples.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace kestrin {
 namespace {
@@ -56,6 +59,97 @@ TEST(TextBound, KeepsATextWithinTheBoundAndCutsALongerOneBetweenGraphemes)
     };
     for (const auto& [what, text, bounded] : cases) {
         EXPECT_EQ(boundedText(text, BOUND), bounded) << what;
+    }
+}
+
+/// Whether every high surrogate is followed by a low one, and every low one follows a high one.
+bool isValidUtf16(const QString& text)
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index].isLowSurrogate()) {
+            return false;
+        }
+        if (text[index].isHighSurrogate() && !(index + 1 < text.size() && text[++index].isLowSurrogate())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+qsizetype codePointsOf(const QString& text)
+{
+    return text.toUcs4().size();
+}
+
+TEST(TextBound, CutsEveryScriptWhereTwoCharactersMeetAndCountsCodePoints)
+{
+    for (const auto& [what, text, boundaries] : scriptSamples()) {
+        for (qsizetype most = 1; most <= codePointsOf(text); ++most) {
+            const QString bounded = boundedText(text, {.codePoints = most, .lines = 5});
+            // The longest beginning that ends where two characters meet and is within the bound, or else the
+            // first code point.
+            qsizetype expected = text[0].isHighSurrogate() ? 2 : 1;
+            for (const qsizetype end : boundaries) {
+                if (codePointsOf(text.left(end)) <= most) {
+                    expected = std::max(expected, end);
+                }
+            }
+            EXPECT_EQ(bounded, text.left(expected)) << what << ", " << most << " code points";
+            EXPECT_TRUE(isValidUtf16(bounded)) << what << ", " << most << " code points";
+        }
+    }
+    EXPECT_EQ(boundedText(QString::fromUtf8("\u0915\U0001F600\U0001F600"), {.codePoints = 2, .lines = 5}),
+              QString::fromUtf8("\u0915\U0001F600"));
+}
+
+TEST(TextBound, ABoundAsLargeAsAnyKeepsEveryCharacterAndFoldsTheLines)
+{
+    constexpr TextBound UNBOUNDED{.codePoints = std::numeric_limits<qsizetype>::max(), .lines = 5};
+    const QString words = ordinaryWords(LONG);
+    EXPECT_EQ(boundedText(words, UNBOUNDED), words);
+    EXPECT_EQ(boundedText("1\n2\n3\n4\n5\n6\n7", UNBOUNDED), "1\n2\n3\n4\n5");
+    EXPECT_EQ(boundedText("A" + QString(LONG, '\n') + "B", UNBOUNDED), "A\n\nB");
+}
+
+TEST(TextBound, ClosesEveryEmbeddingOverrideAndIsolateThatItLeavesOpen)
+{
+    const auto marks = [](QString text) {
+        return text.replace("LRE", QChar(0x202A))
+            .replace("RLE", QChar(0x202B))
+            .replace("PDF", QChar(0x202C))
+            .replace("LRO", QChar(0x202D))
+            .replace("RLO", QChar(0x202E))
+            .replace("LRI", QChar(0x2066))
+            .replace("RLI", QChar(0x2067))
+            .replace("FSI", QChar(0x2068))
+            .replace("PDI", QChar(0x2069));
+    };
+    constexpr TextBound SIX{.codePoints = 6, .lines = 5};
+    const struct {
+        const char* what;
+        QString text;
+        QString bounded;
+    } cases[] = {
+        {"a cut inside a left-to-right embedding", "LREabcdefgPDF", "LREabcdePDF"},
+        {"inside a right-to-left embedding", "RLEabcdefgPDF", "RLEabcdePDF"},
+        {"inside a left-to-right override", "LROabcdefgPDF", "LROabcdePDF"},
+        {"inside a right-to-left override", "RLOabcdefgPDF", "RLOabcdePDF"},
+        {"inside a left-to-right isolate", "LRIabcdefgPDI", "LRIabcdePDI"},
+        {"inside a right-to-left isolate", "RLIabcdefgPDI", "RLIabcdePDI"},
+        {"inside a first-strong isolate", "FSIabcdefgPDI", "FSIabcdePDI"},
+        {"inside embeddings in an override", "RLOLRERLEabcdPDFPDFPDF", "RLOLRERLEabcPDFPDFPDF"},
+        {"inside an override in an isolate, which the isolate's end closes", "LRIRLOabcdefPDFPDI",
+         "LRIRLOabcdPDI"},
+        {"inside an isolate in an embedding", "RLEaRLIbcdefPDIPDF", "RLEaRLIbcdPDIPDF"},
+        {"one that the sender left open", "RLOab", "RLOabPDF"},
+        {"one that a line break does not close", "RLOa\nb", "RLOa\nbPDF"},
+        {"an isolate that a pop of an embedding does not close", "RLIaPDF", "RLIaPDFPDI"},
+        {"an embedding that the end of its isolate closed", "RLIRLEaPDI", "RLIRLEaPDI"},
+        {"a balanced text", "RLEaPDFLRIbPDI", "RLEaPDFLRIbPDI"},
+        {"closing marks without their openers", "aPDFPDIb", "aPDFPDIb"},
+    };
+    for (const auto& [what, text, bounded] : cases) {
+        EXPECT_EQ(boundedText(marks(text), SIX), marks(bounded)) << what;
     }
 }
 

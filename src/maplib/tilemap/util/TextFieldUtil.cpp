@@ -1,18 +1,9 @@
 #include "maplib/tilemap/util/TextFieldUtil.h"
 
+#include "runtime/text/CharacterBoundaries.h"
 #include "runtime/text/TextField.h"
 
 namespace kestrin::maplib::TextFieldUtil {
-
-namespace {
-
-/// The first `length` code units, less one where that would part a surrogate pair.
-QString beginningOf(const QString& text, qsizetype length)
-{
-    return text.left(length > 0 && text[length - 1].isHighSurrogate() ? length - 1 : length);
-}
-
-} // namespace
 
 QString sizeTextField(TextField& field, double width, const QString& suffix)
 {
@@ -20,16 +11,19 @@ QString sizeTextField(TextField& field, double width, const QString& suffix)
         return field.htmlText();
     }
 
-    // Every attempt lays the text out, and a service's text may be long, so halve the range.
+    // Every attempt lays the text out, and a service's text may be long, so halve the range of the places
+    // where it may be cut.
     const QString text = field.text();
+    std::vector<qsizetype> cuts = characterBoundaries(text);
+    cuts.insert(cuts.begin(), 0);
     qsizetype fitting = -1;
-    qsizetype tooLong = text.size() + 1;
+    auto tooLong = qsizetype(cuts.size());
     while (tooLong - fitting > 1) {
-        const qsizetype length = (fitting + tooLong) / 2;
-        field.setText(beginningOf(text, length) + suffix);
-        (field.textWidth() <= width ? fitting : tooLong) = length;
+        const qsizetype cut = (fitting + tooLong) / 2;
+        field.setText(text.left(cuts[size_t(cut)]) + suffix);
+        (field.textWidth() <= width ? fitting : tooLong) = cut;
     }
-    field.setText(fitting < 0 ? QString() : beginningOf(text, fitting) + suffix);
+    field.setText(fitting < 0 ? QString() : text.left(cuts[size_t(fitting)]) + suffix);
     return field.htmlText();
 }
 

@@ -8,8 +8,8 @@ class TextField;
 
 namespace kestrin::maplib::TextFieldUtil {
 
-/// Cuts a text that is wider than `width` until it fits with the suffix behind it, which costs it its
-/// markup. Returns the field's HTML text.
+/// Cuts a text that is wider than `width`, by whole characters as a reader sees them, until it fits with the
+/// suffix behind it, which costs it its markup. Returns the field's HTML text.
 QString sizeTextField(TextField& field, double width, const QString& suffix);
 
 } // namespace kestrin::maplib::TextFieldUtil

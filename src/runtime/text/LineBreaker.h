@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTextLayout>
+
+#include <vector>
+
+namespace kestrin {
+
+/// Makes a layout's lines one after another, between its `beginLayout` and `endLayout`: each as long as the
+/// width allows, broken at a word boundary, and inside a word only where that word alone is longer than a
+/// line. The layout keeps its other text options.
+class LineBreaker {
+public:
+    LineBreaker(QTextLayout& layout, double width);
+
+    /// The next line, for the caller to place; an invalid one after the last.
+    QTextLine nextLine();
+
+private:
+    QTextLayout& _layout;
+    double _width;
+    QTextOption _atWords;
+    QTextOption _anywhere;
+    /// The positions after which Qt may end a line, in order, and the end of the text.
+    std::vector<int> _breaks;
+    std::vector<int>::const_iterator _wordEnd;
+    int _lineStart = 0;
+};
+
+} // namespace kestrin
