@@ -30,6 +30,19 @@ TEST(TextFieldUtil, KeepsAsMuchOfTheTextAsFitsBeforeTheSuffix)
     EXPECT_EQ(TextFieldUtil::sizeTextField(field, 1, "..."), "");
 }
 
+TEST(TextFieldUtil, PutsTheSuffixOutsideWhatTheCutLeavesOpen)
+{
+    // An override from right to left that closes only at the end of the text, which the cut takes off.
+    const QString overridden =
+        QStringLiteral(u"\u202EKestrin Gate") + QString(" and more").repeated(20) + QChar(0x202C);
+    TextField field;
+    field.setText(QStringLiteral(u"\u202EKestrin Gate\u202C..."));
+    const double room = field.textWidth();
+    field.setText(overridden);
+    TextFieldUtil::sizeTextField(field, room, "...");
+    EXPECT_EQ(field.text(), QStringLiteral(u"\u202EKestrin Gate\u202C..."));
+}
+
 TEST(TextFieldUtil, CutsEveryScriptOnlyWhereTwoCharactersMeet)
 {
     const QString suffix = "...";
