@@ -1,5 +1,7 @@
 #include "runtime/components/Label.h"
 
+#include "runtime/text/CharacterBoundaries.h"
+
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -61,9 +63,13 @@ void Label::truncateToFit()
 {
     const double room = contentBounds().width();
     QString shown = _caption;
-    for (qsizetype kept = _caption.size() - 1; kept >= 0 && widthOf(shown) > room; --kept) {
-        if (!_caption[kept].isLowSurrogate()) {
-            shown = _caption.left(kept) + TRUNCATION_INDICATOR;
+    if (widthOf(shown) > room) {
+        // Characters as a reader sees them come off whole, the last first, down to the indicator alone.
+        std::vector<qsizetype> cuts = characterBoundaries(_caption);
+        cuts.insert(cuts.begin(), 0);
+        cuts.pop_back();
+        for (auto cut = cuts.rbegin(); cut != cuts.rend() && widthOf(shown) > room; ++cut) {
+            shown = _caption.left(*cut) + TRUNCATION_INDICATOR;
         }
     }
     if (shown != text()) {

@@ -19,7 +19,7 @@ public:
     void setBounds(const QRectF& bounds);
     /// Gives the label its preferred size, but no more than the area's width, in the middle of the area.
     void centerIn(const QRectF& area);
-    /// Ends a text that is wider than the box with "...".
+    /// Ends a text that is wider than the box with "...", taking off whole characters as a reader sees them.
     void truncateToFit();
 
 private:

@@ -4,6 +4,7 @@
 #include "runtime/components/StyleSheet.h"
 #include "support/EventLog.h"
 #include "support/RuntimeTest.h"
+#include "support/ScriptSamples.h"
 #include "support/StageDriver.h"
 
 namespace kestrin {
@@ -156,6 +157,30 @@ TEST_F(ComponentTest, ALabelIsCutToItsBoxAndComesBackWhole)
     label.centerIn({0, 0, 300, 20});
     label.truncateToFit();
     EXPECT_EQ(label.text(), "Chemistry laboratory");
+}
+
+TEST_F(ComponentTest, ALabelIsCutOnlyWhereTwoCharactersMeet)
+{
+    const QString indicator = "...";
+    for (const auto& [what, sample, boundaries] : scriptSamples()) {
+        // Followed by more, so that the indicator fits in every box below.
+        const QString caption = sample + "Kestrin";
+        Label label;
+        label.setCaption(caption);
+        const double whole = label.preferredSize().width();
+        for (double width = 20; width < whole; width += 2) {
+            SCOPED_TRACE(std::string(what) + " in " + std::to_string(int(width)) + " pixels");
+            label.centerIn({0, 0, width, 20});
+            label.truncateToFit();
+            ASSERT_TRUE(label.text().endsWith(indicator)) << qPrintable(label.text());
+            const QString kept = label.text().chopped(indicator.size());
+            ASSERT_TRUE(caption.startsWith(kept));
+            if (kept.size() <= sample.size()) {
+                EXPECT_TRUE(kept.isEmpty() || std::ranges::count(boundaries, kept.size()) == 1)
+                    << qPrintable(kept);
+            }
+        }
+    }
 }
 
 } // namespace
