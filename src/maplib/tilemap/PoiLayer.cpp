@@ -97,10 +97,27 @@ void PoiLayer::update(Poi& poi)
     if (found == _entryOf.end() || _makingIcon) {
         return;
     }
-    if (poi.hasIcon() || isNearView(poi)) {
+    if (placesIconOf(poi)) {
         // Making the icon comes back here through its POI, which then has it.
         place(poi, poi.dragOffset().value_or(QPointF()));
         swapChangedObjects(found->second);
+    }
+}
+
+bool PoiLayer::placesIconOf(const Poi& poi) const
+{
+    return holds(poi) && (poi.hasIcon() || isNearView(poi));
+}
+
+void PoiLayer::handOverAll()
+{
+    // The POIs stay on this map as it ends, and none of them may have an icon placed here again.
+    const Entries entries = std::exchange(_entries, {});
+    _entryOf.clear();
+    for (const Entry& entry : entries) {
+        if (const auto former = takeAway(entry)) {
+            handOver(*former);
+        }
     }
 }
 
@@ -168,6 +185,9 @@ void PoiLayer::stand(Entries::iterator entry, int index)
     entry->shadow = entry->icon->shadow();
     _iconLayer->addChildAt(entry->icon, index);
     entry->icon->setStandsFor(entry->poi.get());
+    if (entry->icon->isHeldByOthersThan(*entry->poi)) {
+        entry->poi->lendTo(*entry->icon);
+    }
     putShadow(*entry);
 }
 
@@ -198,11 +218,12 @@ std::shared_ptr<MapIcon> PoiLayer::takeAway(const Entry& entry)
 
 void PoiLayer::handOver(MapIcon& icon)
 {
-    // The last to take the icon of those that show it on a map has it, as a display object has one place.
+    // Of the POIs that show the icon and have a map place it, the last to take it has it, as a display object
+    // has one place. One whose map places nothing for it would leave the icon nowhere.
     const auto holders = icon.holders();
     for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder) {
         Poi* poi = holder->get();
-        if (poi && poi->shows(icon) && poi->map() && poi->map()->poiLayer().holds(*poi)) {
+        if (poi && poi->shows(icon) && poi->map() && poi->map()->poiLayer().placesIconOf(*poi)) {
             poi->takeOver(icon);
             return;
         }

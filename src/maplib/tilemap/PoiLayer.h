@@ -40,6 +40,11 @@ public:
     void updateAll();
 
     bool holds(const Poi& poi) const { return _entryOf.contains(&poi); }
+    /// Whether the layer holds the POI and places its icon, which it does not for one off the view whose
+    /// icon is still to be made.
+    bool placesIconOf(const Poi& poi) const;
+    /// As the map ends: hands each icon that stands here to a POI that places it on another map.
+    void handOverAll();
     /// Bottom first.
     std::vector<std::shared_ptr<Poi>> pois() const;
     std::vector<LatLng> positions() const;
@@ -95,7 +100,8 @@ private:
     /// Takes the entry's icon and shadow out of the layers, unless they stand for another POI, and returns
     /// the icon if it stood here.
     std::shared_ptr<MapIcon> takeAway(const Entry& entry);
-    /// Has an icon that stands for no POI now placed for another that shows it on a map, if there is one.
+    /// Has an icon that stands for no POI now placed for the last to take it of the others that place it on
+    /// a map, if there is one.
     static void handOver(MapIcon& icon);
     /// The POI's icon, made now if it waits; the caller places it.
     std::shared_ptr<MapIcon> iconOf(const Poi& poi);

@@ -72,7 +72,10 @@ TileMap::TileMap(const QString& key, int zoom, const std::optional<LatLng>& cent
     logSettings();
 }
 
-TileMap::~TileMap() = default;
+TileMap::~TileMap()
+{
+    _parts->pois->handOverAll();
+}
 
 void TileMap::buildDisplay()
 {

@@ -72,6 +72,8 @@ public:
     /// events, with its windows and its map; the others relay them.
     Poi* standsFor() const { return parent() ? _standsFor.get() : nullptr; }
     void setStandsFor(Poi* poi);
+    /// Whether the icon stands for a POI other than this one, which gives it its label and visibility.
+    bool standsForOtherThan(const Poi& poi) const { return standsFor() && standsFor() != &poi; }
     /// Has the POI for which the icon stands place it again, or every POI that holds it while it stands for
     /// none. Another POI that shows it would take it from where it stands.
     void redraw();

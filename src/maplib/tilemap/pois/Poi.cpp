@@ -132,7 +132,7 @@ void Poi::adoptMainIcon(std::shared_ptr<MapIcon> icon)
 
 void Poi::replaceIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon)
 {
-    if (icon && _map) {
+    if (icon && _map && !icon->standsForOtherThan(*this)) {
         PoiIcons::setVisible(*icon, isVisible());
     }
     holdIcon(slot, std::move(icon));
@@ -155,15 +155,26 @@ void Poi::holdIcon(std::shared_ptr<MapIcon>& slot, std::shared_ptr<MapIcon> icon
 
 void Poi::takeOver(MapIcon& icon)
 {
-    PoiIcons::setVisible(icon, _icons.mainVisible);
+    lendTo(icon);
     draw();
+}
+
+void Poi::lendTo(MapIcon& icon) const
+{
+    if (&icon != _icons.main.get()) {
+        made().lendLabelTo(icon);
+    }
+    PoiIcons::setVisible(icon, _icons.mainVisible);
 }
 
 void Poi::setAltStateFlag(bool state)
 {
     if (std::exchange(_icons.alternateState, state) != state && _icons.alternate()) {
-        made().lendLabelTo(*_icons.alternate());
-        PoiIcons::setVisible(*_icons.alternate(), isVisible());
+        // An icon that stands for another POI is that one's to label; it takes this POI's as it comes here.
+        if (!_icons.alternate()->standsForOtherThan(*this)) {
+            made().lendLabelTo(*_icons.alternate());
+            PoiIcons::setVisible(*_icons.alternate(), isVisible());
+        }
         draw();
     }
 }
@@ -212,7 +223,7 @@ bool Poi::isLabelVisible() const
 
 void Poi::setVisible(bool visible)
 {
-    _icons.setAllVisible(visible);
+    _icons.setAllVisible(visible, *this);
     if (_icons.declutterState) {
         if (_declutter) {
             _declutter->setVisible(visible);
@@ -355,7 +366,7 @@ void Poi::setDeclutterStateFlag(bool state)
     if (std::exchange(_icons.declutterState, state) == state) {
         return;
     }
-    if (_icons.declutter()) {
+    if (_icons.declutter() && !_icons.declutter()->standsForOtherThan(*this)) {
         made().lendLabelTo(*_icons.declutter());
         PoiIcons::setVisible(*_icons.declutter(), isVisible());
     }

@@ -77,7 +77,7 @@ public:
     /// The first asks the current icon, the second all of them.
     bool isIconVisible() const;
     bool iconVisible() const { return _icons.allVisible(); }
-    void setIconVisible(bool visible) { _icons.setAllVisible(visible); }
+    void setIconVisible(bool visible) { _icons.setAllVisible(visible, *this); }
 
     /// A level out of range opens that end of the window; a highest level of 1 hides the POI for good.
     int minZoomLevel() const { return _minZoomLevel; }
@@ -205,6 +205,9 @@ public:
     /// An icon that this POI shows, and that stood for another POI which let go of it, now shows here as this
     /// POI's icons do.
     void takeOver(MapIcon& icon);
+    /// An icon that comes to stand for this POI, which others hold too, takes the label and label visibility
+    /// that this POI lends the icons of its states, and the visibility that it last gave its icons.
+    void lendTo(MapIcon& icon) const;
     void applyZoomWindow() { setVisible(inZoomWindow()); }
     void onInfoWindowClose();
     void onRolloverOpen();

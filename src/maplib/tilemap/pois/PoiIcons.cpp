@@ -54,11 +54,11 @@ bool PoiIcons::allVisible() const
            std::ranges::all_of(all(), [](const MapIcon* icon) { return !icon || icon->isVisible(); });
 }
 
-void PoiIcons::setAllVisible(bool visible)
+void PoiIcons::setAllVisible(bool visible, const Poi& holder)
 {
     mainVisible = visible;
     for (MapIcon* icon : all()) {
-        if (icon) {
+        if (icon && !icon->standsForOtherThan(holder)) {
             setVisible(*icon, visible);
         }
     }

@@ -9,6 +9,7 @@
 namespace kestrin::maplib {
 
 class MapIcon;
+class Poi;
 
 /// The three icons that a POI can have, and which of them shows.
 class PoiIcons {
@@ -38,8 +39,9 @@ public:
     /// Shows or hides an icon with its shadow, as a shadow shows exactly when its icon does.
     static void setVisible(MapIcon& icon, bool visible);
     bool allVisible() const;
-    /// Reaches the main icon also while it is still to be made.
-    void setAllVisible(bool visible);
+    /// Reaches the main icon also while it is still to be made, but no icon that stands for a POI other than
+    /// the holder.
+    void setAllVisible(bool visible, const Poi& holder);
     /// Reaches the main icon, which must be made, and that of the state which is on.
     void setLabelVisible(bool visible) const;
     /// Gives an icon that is about to show in place of the main one its label.

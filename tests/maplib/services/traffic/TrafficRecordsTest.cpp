@@ -167,6 +167,22 @@ TEST_F(TrafficRecords, TrafficLightsOfOneWidthShareTheirLook)
     EXPECT_EQ(first.sharedLook(), wider.sharedLook());
 }
 
+TEST_F(TrafficRecords, ATrafficLightPaintsADrawingOfItsOwnAboveItsLight)
+{
+    const auto plain = driver.root().addNew<TrafficMarketIcon>(15);
+    plain->setPosition({100, 100});
+    const auto drawnOn = driver.root().addNew<TrafficMarketIcon>(15);
+    drawnOn->setPosition({200, 100});
+    // Over the whole of the red light, which lies about 5 below the top.
+    drawnOn->drawing().beginFill(0x0000FF);
+    drawnOn->drawing().drawRect({-6, 0, 12, 11});
+    drawnOn->drawing().endFill();
+
+    EXPECT_EQ(driver.colorAt({100, 105}), 0xD22604U);
+    EXPECT_EQ(driver.colorAt({200, 105}), 0x0000FFU);
+    EXPECT_EQ(driver.colorAt({200, 115}), 0xF1E304U);
+}
+
 TEST_F(TrafficRecords, ATrafficLightClippedToItsTopHalfShowsNoGreenAfterAnUnclippedOneWasPainted)
 {
     const auto whole = driver.root().addNew<TrafficMarketIcon>(15);

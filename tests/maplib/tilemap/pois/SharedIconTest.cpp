@@ -44,6 +44,30 @@ public:
 
     QString takeHeard() { return std::exchange(heard, {}).join(", "); }
 
+    /// The pixels of a square icon placed at that point and of the label that hangs under it.
+    QImage withLabel(QPointF iconAt) const
+    {
+        return driver.frame().copy(QRect((iconAt - QPointF(40, 0)).toPoint(), QSize(100, 40)));
+    }
+
+    /// A POI far off the view of a map, whose default pin is still to be made.
+    static std::shared_ptr<Poi> farOff(TileMap& on)
+    {
+        auto poi = std::make_shared<Poi>(on.pixToLL({-5000, -5000}));
+        on.addShape(poi);
+        return poi;
+    }
+
+    /// Whether a tap at the point hits the POI's icon, for it to act on. The window it opens is closed again.
+    bool tapHits(QPointF point, const std::shared_ptr<Poi>& poi)
+    {
+        EventLog log(*poi, PointerEvent::CLICK);
+        tap(point);
+        const bool opened = info().getOpener() == poi.get() && !info().isHidden();
+        info().hide();
+        return log.take() == "click" && opened;
+    }
+
     std::shared_ptr<Poi> first = addPoi(CENTER, "First", "Text");
     std::shared_ptr<Poi> second = addPoi(SECOND_SPOT, "Second", "Text");
     std::shared_ptr<MapIcon> shared = squareIcon(SHARED_COLOR);
@@ -186,17 +210,190 @@ TEST_F(SharedIcons, MoveBetweenMapsAndOutliveTheMapsAndPoisThatHeldThem)
     EXPECT_EQ(driver.colorAt(CENTER.toPoint()), SHARED_COLOR);
     EXPECT_EQ(driver.colorAt((CENTER + QPointF(11, 12)).toPoint()), 0x000000U);
 
-    // A map and a POI that end while the icon stands there leave it to the others.
+    // A map that ends while the icon stands there hands it at once to a POI that shows it on another map.
     other->addShape(elsewhere);
+    ASSERT_EQ(driver.colorAt(CENTER.toPoint()), TILE_COLOR);
     other.reset();
-    elsewhere.reset();
-    EXPECT_EQ(shared->parentPoi(), first.get());
-    EXPECT_EQ(shared->standsFor(), nullptr);
-    first->draw();
+    EXPECT_EQ(shared->standsFor(), first.get());
     EXPECT_EQ(driver.colorAt(CENTER.toPoint()), SHARED_COLOR);
+    EXPECT_EQ(driver.colorAt((CENTER + QPointF(11, 12)).toPoint()), 0x000000U);
     EventLog log(*first, PointerEvent::DOWN, PointerEvent::UP, PointerEvent::CLICK);
     tap(CENTER);
     EXPECT_EQ(log.take(), "mouseDown mouseUp click");
+
+    // A POI that ends leaves it to the others.
+    elsewhere.reset();
+    EXPECT_EQ(shared->parentPoi(), first.get());
+    EXPECT_EQ(shared->standsFor(), first.get());
+}
+
+TEST_F(SharedIcons, GoToTheLastToTakeThemOfThePoisThatPlaceThemWhenTheOneWhereTheyStandLetsGo)
+{
+    constexpr QPointF MIDDLE_SPOT{100, 200};
+    const auto middle = addPoi(MIDDLE_SPOT, "Middle", "Text");
+    first->setIcon(shared);
+    middle->setIcon(shared);
+    second->setIcon(shared);
+    ASSERT_EQ(driver.colorAt(SECOND_SPOT.toPoint()), SHARED_COLOR);
+
+    second->setIcon(squareIcon());
+    EXPECT_EQ(driver.colorAt(MIDDLE_SPOT.toPoint()), SHARED_COLOR);
+    EXPECT_EQ(driver.colorAt(CENTER.toPoint()), TILE_COLOR);
+    EXPECT_TRUE(tapHits(MIDDLE_SPOT, middle));
+
+    middle->setIcon(squareIcon());
+    EXPECT_EQ(driver.colorAt(CENTER.toPoint()), SHARED_COLOR);
+    EXPECT_TRUE(tapHits(CENTER, first));
+}
+
+TEST_F(SharedIcons, GoOnlyToAPoiThatPlacesThemWhenTheOneWhereTheyStandLetsGo)
+{
+    std::shared_ptr<TileMap> other;
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<Poi>()> third;
+        std::function<void()> letGo;
+    } rows[] = {
+        {"far off the view, as its alternate",
+         [&] {
+             auto poi = farOff(*map);
+             poi->setAltStateFlag(true);
+             poi->setAltIcon(shared);
+             return poi;
+         },
+         [&] { second->setIcon(squareIcon()); }},
+        {"far off the view, as its declutter icon",
+         [&] {
+             auto poi = farOff(*map);
+             poi->setDeclutterStateFlag(true);
+             poi->setDeclutterIcon(shared);
+             return poi;
+         },
+         [&] { second->setIcon(squareIcon()); }},
+        {"far off the view, as the second leaves the map",
+         [&] {
+             auto poi = farOff(*map);
+             poi->setAltStateFlag(true);
+             poi->setAltIcon(shared);
+             return poi;
+         },
+         [&] { map->removeShape(second); }},
+        {"far off the view of another map",
+         [&] {
+             other = std::make_shared<TileMap>(KEY, 10, first->latLng());
+             auto poi = farOff(*other);
+             poi->setAltStateFlag(true);
+             poi->setAltIcon(shared);
+             return poi;
+         },
+         [&] { second->setIcon(squareIcon()); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        restart();
+        first->setIcon(shared);
+        second->setIcon(shared);
+        const auto third = row.third();
+        ASSERT_FALSE(third->hasIcon());
+        ASSERT_EQ(driver.colorAt(SECOND_SPOT.toPoint()), SHARED_COLOR);
+
+        row.letGo();
+        EXPECT_EQ(shared->standsFor(), first.get());
+        EXPECT_EQ(driver.colorAt(CENTER.toPoint()), SHARED_COLOR);
+        EXPECT_EQ(driver.colorAt((CENTER + QPointF(11, 12)).toPoint()), 0x000000U);
+        EXPECT_TRUE(tapHits(CENTER, first));
+    }
+}
+
+TEST_F(SharedIcons, StayWhereTheyStandWhenAPoiForWhichTheyDoNotStandLetsGo)
+{
+    using Steps = std::function<void()>;
+    const Steps asMainIcons = [&] {
+        first->setIcon(shared);
+        second->setIcon(shared);
+    };
+    const struct {
+        const char* name;
+        Steps share;
+        Steps letGo;
+    } rows[] = {
+        {"the first takes another icon", asMainIcons, [&] { first->setIcon(squareIcon()); }},
+        {"the first leaves the map", asMainIcons, [&] { map->removeShape(first); }},
+        {"the first leaves its alternate state",
+         [&] {
+             first->setAltIcon(shared);
+             second->setAltIcon(shared);
+             first->setAltStateFlag(true);
+             second->setAltStateFlag(true);
+         },
+         [&] { first->setAltStateFlag(false); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        restart();
+        row.share();
+        ASSERT_EQ(shared->standsFor(), second.get());
+
+        row.letGo();
+        EXPECT_EQ(shared->standsFor(), second.get());
+        EXPECT_EQ(shared->shadow()->parent(), &shadows());
+        EXPECT_EQ(driver.colorAt(SECOND_SPOT.toPoint()), SHARED_COLOR);
+        EXPECT_EQ(driver.colorAt((SECOND_SPOT + QPointF(11, 12)).toPoint()), 0x000000U);
+        EXPECT_TRUE(tapHits(SECOND_SPOT, second));
+    }
+}
+
+TEST_F(SharedIcons, ShowTheLabelOfThePoiForWhichTheyStandAsAnIconOfItsOwnWould)
+{
+    constexpr QPointF PLAIN_SPOT{300, 230};
+    const struct {
+        const char* name;
+        std::function<void()> steps;
+        bool atFirst;
+    } rows[] = {
+        {"handed to the first as the second leaves its alternate state",
+         [&] { second->setAltStateFlag(false); }, true},
+        {"handed to the first as the second lets go of it", [&] { second->setAltIcon(nullptr); }, true},
+        {"taken by the first as it is placed again", [&] { first->draw(); }, true},
+        {"kept by the second as the first leaves its alternate state", [&] { first->setAltStateFlag(false); },
+         false},
+    };
+    const struct {
+        bool first;
+        bool second;
+    } labelsShown[] = {{true, false}, {false, true}, {true, true}};
+    for (const auto& row : rows) {
+        for (const auto shown : labelsShown) {
+            SCOPED_TRACE(QString("%1, labels shown %2 %3")
+                             .arg(row.name)
+                             .arg(shown.first)
+                             .arg(shown.second)
+                             .toStdString());
+            restart();
+            first->setLabel("First");
+            first->setLabelVisible(shown.first);
+            second->setLabel("Second");
+            second->setLabelVisible(shown.second);
+            const QString label = row.atFirst ? "First" : "Second";
+            const bool labelShown = row.atFirst ? shown.first : shown.second;
+            // An icon alike that only one POI holds, as the alternate of one with the same label.
+            const auto plain = addPoi(PLAIN_SPOT);
+            plain->setLabel(label);
+            plain->setLabelVisible(labelShown);
+            plain->setAltIcon(squareIcon(SHARED_COLOR));
+            plain->setAltStateFlag(true);
+
+            first->setAltIcon(shared);
+            second->setAltIcon(shared);
+            first->setAltStateFlag(true);
+            second->setAltStateFlag(true);
+            row.steps();
+            ASSERT_EQ(shared->standsFor(), row.atFirst ? first.get() : second.get());
+            EXPECT_EQ(shared->label(), label);
+            EXPECT_EQ(shared->isLabelVisible(), labelShown);
+            EXPECT_EQ(withLabel(shared->position()), withLabel(plain->icon()->position()));
+        }
+    }
 }
 
 TEST_F(SharedIcons, AreOneClickOfTheMapForThePoiWhereTheyStandWhicheverPoisShowThem)
