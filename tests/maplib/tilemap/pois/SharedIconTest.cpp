@@ -305,7 +305,7 @@ TEST_F(SharedIcons, GoOnlyToAPoiThatPlacesThemWhenTheOneWhereTheyStandLetsGo)
     }
 }
 
-TEST_F(SharedIcons, StayWhereTheyStandWhenAPoiForWhichTheyDoNotStandLetsGo)
+TEST_F(SharedIcons, StayAsTheyStandWhenAPoiForWhichTheyDoNotStandLetsGoHidesOrTakesThem)
 {
     using Steps = std::function<void()>;
     const Steps asMainIcons = [&] {
@@ -327,6 +327,13 @@ TEST_F(SharedIcons, StayWhereTheyStandWhenAPoiForWhichTheyDoNotStandLetsGo)
              second->setAltStateFlag(true);
          },
          [&] { first->setAltStateFlag(false); }},
+        {"the first hides its icons", asMainIcons, [&] { first->setVisible(false); }},
+        {"a hidden POI takes it as an alternate that it does not show", asMainIcons,
+         [&] {
+             const auto hidden = addPoi(EMPTY_SPOT);
+             hidden->setVisible(false);
+             hidden->setAltIcon(shared);
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
