@@ -65,7 +65,7 @@ public:
     TextFormat labelFormat() const;
     bool isLabelVisible() const;
     bool labelVisible() const { return isLabelVisible(); }
-    void setLabelVisible(bool visible) { made().setLabelVisible(visible); }
+    void setLabelVisible(bool visible) { made().setLabelVisible(visible, *this); }
 
     // Visibility
 

@@ -64,12 +64,13 @@ void PoiIcons::setAllVisible(bool visible, const Poi& holder)
     }
 }
 
-void PoiIcons::setLabelVisible(bool visible) const
+void PoiIcons::setLabelVisible(bool visible, const Poi& holder) const
 {
-    if (alternateState && alternate()) {
-        alternate()->setLabelVisible(visible);
-    } else if (!alternateState && declutterState && declutter()) {
-        declutter()->setLabelVisible(visible);
+    MapIcon* const current = alternateState   ? alternate().get()
+                             : declutterState ? declutter().get()
+                                              : nullptr;
+    if (current && !current->standsForOtherThan(holder)) {
+        current->setLabelVisible(visible);
     }
     main->setLabelVisible(visible);
 }

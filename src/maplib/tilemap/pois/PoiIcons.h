@@ -42,8 +42,9 @@ public:
     /// Reaches the main icon also while it is still to be made, but no icon that stands for a POI other than
     /// the holder.
     void setAllVisible(bool visible, const Poi& holder);
-    /// Reaches the main icon, which must be made, and that of the state which is on.
-    void setLabelVisible(bool visible) const;
+    /// Reaches the main icon, which must be made, and that of the state which is on, unless that one stands
+    /// for a POI other than the holder.
+    void setLabelVisible(bool visible, const Poi& holder) const;
     /// Gives an icon that is about to show in place of the main one its label.
     void lendLabelTo(MapIcon& icon) const;
 

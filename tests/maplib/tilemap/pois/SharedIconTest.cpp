@@ -364,6 +364,8 @@ TEST_F(SharedIcons, ShowTheLabelOfThePoiForWhichTheyStandAsAnIconOfItsOwnWould)
         {"taken by the first as it is placed again", [&] { first->draw(); }, true},
         {"kept by the second as the first leaves its alternate state", [&] { first->setAltStateFlag(false); },
          false},
+        {"kept by the second as the first turns its label over",
+         [&] { first->setLabelVisible(!first->isLabelVisible()); }, false},
     };
     const struct {
         bool first;
