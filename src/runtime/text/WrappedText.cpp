@@ -118,8 +118,11 @@ double WrappedText::trailingBlanksOf(const QTextLine& line) const
     while (end > line.textStart() && text[end - 1] == QChar::LineSeparator) {
         --end;
     }
+    // Only the blanks after the line's last tab count. Qt lays a tab that fits into the line, and one that
+    // does not fit ends the line but takes no room in it; drawText takes a whole tab stop off for that one,
+    // which pushes the line's letters out past the box's left edge.
     qsizetype start = end;
-    while (start > line.textStart() && text[start - 1].isSpace()) {
+    while (start > line.textStart() && text[start - 1].isSpace() && text[start - 1] != u'\t') {
         --start;
     }
     return QFontMetricsF(_layout.font()).horizontalAdvance(text.sliced(start, end - start));

@@ -14,7 +14,8 @@ public:
     /// `flags` are an alignment and `Qt::TextExpandTabs`, as `drawText` reads them, and `direction` is the
     /// painter's, which `drawText` takes for the text's. In a paragraph made to run from right to left and
     /// aligned at its right, a line that ends in blanks may stand up to their width off where `drawText`
-    /// puts it.
+    /// puts it, and one that ends in a tab that does not fit stands as if a line break took the tab's place,
+    /// a tab stop to the right of where `drawText` puts it.
     WrappedText(const QString& text, const QFont& font, double width, int flags,
                 Qt::LayoutDirection direction = Qt::LeftToRight);
 

@@ -45,6 +45,10 @@ TEST_F(WrappingLabelTest, LaysOutAndPaintsATextWithoutALongWordAsQtsLabelDoes)
         "Open\t9 to 5",
         QString::fromUtf8("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD \u05E2\u05D5\u05DC\u05DD, 12 Rehov"),
         QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD\t9 to 5 \u05E2\u05D5\u05DC\u05DD  "),
+        QString::fromUtf8("\u05D1\u05D9\u05E6\u05D9\u05D0\u05D4\t\u05D0\u05D1\u05D9\u05D1"),
+        QString::fromUtf8(
+            "\u05E9\u05DC\u05D5\u05DD\t \u05D0\u05D1\u05D9\u05D1 \u05D1\u05D9\u05E6\u05D9\u05D0\u05D4"),
+        QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 9\tOpen \u05D0\u05D1\u05D9\u05D1"),
     };
     for (const char* role : {"body", "heading", "detail", "error"}) {
         for (const QString& text : texts) {
