@@ -4,6 +4,7 @@
 #include "app/skins/Theme.h"
 #include "app/widgets/Controls.h"
 #include "app/widgets/IconButton.h"
+#include "runtime/text/TextCut.h"
 
 #include <QPainter>
 
@@ -31,15 +32,31 @@ QAbstractButton* TitleBar::addButton(const QString& name, const QString& label, 
     return button;
 }
 
-void TitleBar::paintEvent(QPaintEvent*)
+QRect TitleBar::titleArea() const
 {
     const QRect gap = layout()->itemAt(1)->geometry();
-    const QRect area(gap.left() + theme::dp(4), 0, gap.width() - theme::dp(4), height());
+    return {gap.left() + theme::dp(4), 0, gap.width() - theme::dp(4), height()};
+}
+
+QFont TitleBar::titleFont() const
+{
+    return theme::font(19, QFont::Medium);
+}
+
+QString TitleBar::shownTitle() const
+{
+    const QFontMetrics metrics(titleFont(), this);
+    const int room = titleArea().width();
+    const auto fits = [&](const QString& shown) { return metrics.horizontalAdvance(shown) <= room; };
+    return fits(_title) ? _title : longestFittingCut(_title, u"\u2026", fits).value_or(QString());
+}
+
+void TitleBar::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setPen(Qt::white);
-    painter.setFont(theme::font(19, QFont::Medium));
-    painter.drawText(area, Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(_title, Qt::ElideRight, area.width()));
+    painter.setFont(titleFont());
+    painter.drawText(titleArea(), Qt::AlignVCenter, shownTitle());
 }
 
 } // namespace kestrin::app

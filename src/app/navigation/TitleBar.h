@@ -17,10 +17,17 @@ public:
     QAbstractButton* addButton(const QString& name, const QString& label, const QString& icon,
                                std::function<void()> action);
 
+    /// The title as the bar shows it: when it is wider than its room, cut where two characters as a reader
+    /// sees them meet and ended with an ellipsis, outside what the cut leaves open.
+    QString shownTitle() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect titleArea() const;
+    QFont titleFont() const;
+
     QString _title;
 };
 

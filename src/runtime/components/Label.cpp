@@ -1,6 +1,6 @@
 #include "runtime/components/Label.h"
 
-#include "runtime/text/CharacterBoundaries.h"
+#include "runtime/text/TextCut.h"
 
 #include <QFontMetricsF>
 
@@ -11,7 +11,7 @@ namespace kestrin {
 
 namespace {
 
-constexpr auto TRUNCATION_INDICATOR = "...";
+constexpr QStringView TRUNCATION_INDICATOR = u"...";
 
 } // namespace
 
@@ -62,16 +62,11 @@ void Label::centerIn(const QRectF& area)
 void Label::truncateToFit()
 {
     const double room = contentBounds().width();
-    QString shown = _caption;
-    if (widthOf(shown) > room) {
-        // Characters as a reader sees them come off whole, the last first, down to the indicator alone.
-        std::vector<qsizetype> cuts = characterBoundaries(_caption);
-        cuts.insert(cuts.begin(), 0);
-        cuts.pop_back();
-        for (auto cut = cuts.rbegin(); cut != cuts.rend() && widthOf(shown) > room; ++cut) {
-            shown = _caption.left(*cut) + TRUNCATION_INDICATOR;
-        }
-    }
+    const auto fits = [&](const QString& shown) { return widthOf(shown) <= room; };
+    // Characters as a reader sees them come off whole, down to the indicator alone.
+    const QString shown = fits(_caption) ? _caption
+                                         : longestFittingCut(_caption, TRUNCATION_INDICATOR, fits)
+                                               .value_or(TRUNCATION_INDICATOR.toString());
     if (shown != text()) {
         setText(shown);
     }

@@ -20,6 +20,7 @@ public:
     /// Gives the label its preferred size, but no more than the area's width, in the middle of the area.
     void centerIn(const QRectF& area);
     /// Ends a text that is wider than the box with "...", taking off whole characters as a reader sees them.
+    /// The "..." stands outside every embedding, override and isolate that the cut leaves open.
     void truncateToFit();
 
 private:

@@ -30,18 +30,32 @@ std::optional<char32_t> referredCharacter(QStringView name)
     return code;
 }
 
-QString resolveReferences(QStringView text)
+/// With `sources`, also tells for each place of the resolved text where it begins in the text.
+QString resolveReferences(QStringView text, std::vector<qsizetype>* sources = nullptr)
 {
     QString resolved;
-    for (qsizetype start = text.indexOf('&'); start >= 0; start = text.indexOf('&')) {
-        resolved += text.first(start);
-        text = text.sliced(start + 1);
-        const qsizetype length = text.left(LONGEST_REFERENCE).indexOf(';');
-        const auto code = length > 0 ? referredCharacter(text.first(length)) : std::nullopt;
-        resolved += code ? QString::fromUcs4(&*code, 1) : "&";
-        text = text.sliced(code ? length + 1 : 0);
+    qsizetype read = 0;
+    const auto take = [&](QStringView part, qsizetype length) {
+        if (sources != nullptr) {
+            for (qsizetype unit = 0; unit < part.size(); ++unit) {
+                sources->push_back(read + (length == part.size() ? unit : 0));
+            }
+        }
+        resolved += part;
+        read += length;
+    };
+    for (qsizetype start = text.indexOf('&', read); start >= 0; start = text.indexOf('&', read)) {
+        take(text.sliced(read, start - read), start - read);
+        const QStringView rest = text.sliced(start + 1);
+        const qsizetype length = rest.left(LONGEST_REFERENCE).indexOf(';');
+        const auto code = length > 0 ? referredCharacter(rest.first(length)) : std::nullopt;
+        take(code ? QString::fromUcs4(&*code, 1) : QStringLiteral("&"), code ? length + 2 : 1);
     }
-    return resolved += text;
+    take(text.sliced(read), text.size() - read);
+    if (sources != nullptr) {
+        sources->push_back(text.size());
+    }
+    return resolved;
 }
 
 void applyAttribute(TextFormat& format, const QString& tag, const QString& name, const QString& value)
@@ -157,6 +171,13 @@ private:
 StyledText parseSimpleHtml(const QString& html, const TextFormat& base)
 {
     return Reader(base).read(html);
+}
+
+ResolvedText resolvedText(QStringView html)
+{
+    ResolvedText resolved;
+    resolved.text = resolveReferences(html, &resolved.sources);
+    return resolved;
 }
 
 QString escapeHtml(const QString& text)

@@ -1,7 +1,7 @@
 #include "runtime/text/TextBound.h"
 
-#include "runtime/text/CharacterBoundaries.h"
 #include "runtime/text/OpenEmbeddings.h"
+#include "runtime/text/TextCut.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,15 +28,6 @@ bool beginsPair(const QString& text, qsizetype index)
 bool isPairAt(QStringView text, qsizetype index)
 {
     return text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate();
-}
-
-qsizetype codePointsOf(QStringView text)
-{
-    qsizetype count = 0;
-    for (qsizetype index = 0; index < text.size(); index += isPairAt(text, index) ? 2 : 1) {
-        ++count;
-    }
-    return count;
 }
 
 bool isWithin(const QString& text, TextBound bound)
@@ -121,19 +112,8 @@ QString beginningOf(const QString& text, TextBound bound)
     if (folded.complete && codePointsOf(folded.text) <= bound.codePoints) {
         return folded.text.size() == text.size() ? text : folded.text;
     }
-    qsizetype end = 0;
-    qsizetype codePoints = 0;
-    for (const qsizetype next : characterBoundaries(folded.text)) {
-        // Where the part that was read ends, the character may go on.
-        if (next == folded.text.size() && !folded.complete) {
-            break;
-        }
-        codePoints += codePointsOf(QStringView(folded.text).sliced(end, next - end));
-        if (codePoints > bound.codePoints) {
-            break;
-        }
-        end = next;
-    }
+    // Where the part that was read ends, the character may go on.
+    qsizetype end = endWithinCodePoints(folded.text, bound.codePoints, !folded.complete);
     if (end == 0 && !folded.text.isEmpty()) {
         end = isPairAt(folded.text, 0) ? 2 : 1;
     }

@@ -183,5 +183,33 @@ TEST_F(ComponentTest, ALabelIsCutOnlyWhereTwoCharactersMeet)
     }
 }
 
+TEST_F(ComponentTest, ALabelPutsItsIndicatorOutsideWhatItsCutLeavesOpen)
+{
+    const QString indicator = "...";
+    const struct {
+        const char* what;
+        QChar opens;
+        QChar closes;
+    } cases[] = {
+        {"an override", QChar(0x202E), QChar(0x202C)},
+        {"an embedding", QChar(0x202B), QChar(0x202C)},
+        {"an isolate", QChar(0x2067), QChar(0x2069)},
+    };
+    for (const auto& [what, opens, closes] : cases) {
+        SCOPED_TRACE(what);
+        const QString caption = opens + QString("Kestrin Gate and more");
+        Label label;
+        label.setCaption(caption);
+        label.centerIn({0, 0, 90, 20});
+        label.truncateToFit();
+        const QString shown = label.text();
+        EXPECT_TRUE(shown.endsWith(closes + indicator)) << qPrintable(shown);
+        const QString kept = shown.chopped(indicator.size() + 1);
+        EXPECT_TRUE(caption.startsWith(kept) && kept.startsWith(opens + QString("Kestrin")))
+            << qPrintable(kept);
+        EXPECT_LE(label.textWidth(), 90);
+    }
+}
+
 } // namespace
 } // namespace kestrin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendarlib/dates/BasicDateUtils.h"
+#include "runtime/text/TextCut.h"
 
 namespace kestrin::calendarlib {
 
@@ -15,11 +16,12 @@ public:
         return dayOfWeek(date, DAYS_BY_WEEK - 1).endOfDay();
     }
 
-    /// The name of a weekday in the day bar, cut to `maxLength` characters when that is above 0.
+    /// The name of a weekday in the day bar, cut to `maxLength` characters as a reader sees them when that is
+    /// above 0.
     static QString getDayHeaderDayToStringByDayNumber(int weekday, int maxLength = 0)
     {
         const QString name = dayHeaderName(weekday);
-        return maxLength > 0 ? name.left(maxLength) : name;
+        return maxLength > 0 ? firstCharacters(name, maxLength) : name;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "maplib/tilemap/pois/MapIconText.h"
 
+#include "runtime/text/TextCut.h"
 #include "runtime/text/TextField.h"
 
 #include <cmath>
@@ -28,13 +29,14 @@ MapIconText::MapIconText(const QString& text, double parentWidth, double parentH
 
 void MapIconText::update(const QString& text)
 {
-    _text = text.left(MAX_LENGTH);
+    _text = firstCharacters(text, MAX_LENGTH);
     _textFormat = {.font = "Verdana", .color = _color};
     removeAllChildren();
     const auto field = addNew<TextField>();
 
     if (!_text.isEmpty()) {
-        const bool single = _text.size() == 1;
+        // One character as a reader sees it: the text holds no more than that.
+        const bool single = !endOfCharacters(_text, 1).has_value();
         const double width = _parentSize.width();
         _characterSize = std::floor(width * (single ? SIZE_OF_ONE : SIZE_OF_TWO));
         _textFormat.size = _characterSize;

@@ -14,7 +14,7 @@ public:
     const QString& text() const { return _text; }
     /// Only stores the text; `update` shows one.
     void setText(const QString& text) { _text = text; }
-    /// Lays out the first two characters of a text.
+    /// Lays out the first two characters of a text, as a reader sees them.
     void update(const QString& text);
 
     double characterSize() const { return _characterSize; }

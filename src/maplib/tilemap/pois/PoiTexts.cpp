@@ -1,23 +1,26 @@
 #include "maplib/tilemap/pois/PoiTexts.h"
 
 #include "runtime/display/DisplayContainer.h"
-
-#include <QRegularExpression>
+#include "runtime/text/SimpleHtml.h"
+#include "runtime/text/TextCut.h"
 
 namespace kestrin::maplib {
 
 namespace {
 
-constexpr int TITLE_LENGTH = 25;
+constexpr qsizetype TITLE_LENGTH = 25;
 
-/// Counts characters as they are shown: a character reference is one, and so is a surrogate pair.
+/// Keeps whole characters as a reader sees them, as many as 25 code points hold, each character reference
+/// counting as the one that it names, and closes what the cut leaves open before the "...".
 QString abbreviated(const QString& title)
 {
-    static const QRegularExpression head(
-        QString("^(?>&(?:#[0-9]+|#[xX][0-9a-fA-F]+|amp|lt|gt|quot|apos|nbsp);|.){%1}(?=.)").arg(TITLE_LENGTH),
-        QRegularExpression::DotMatchesEverythingOption);
-    const auto match = head.match(title);
-    return match.hasMatch() ? match.captured() + "..." : title;
+    const ResolvedText shown = resolvedText(title);
+    if (codePointsOf(shown.text) <= TITLE_LENGTH) {
+        return title;
+    }
+    const qsizetype end = endWithinCodePoints(shown.text, TITLE_LENGTH);
+    return closedCut(QStringView(title).first(shown.sources[size_t(end)]), u"...",
+                     QStringView(shown.text).first(end));
 }
 
 bool holdsMarkup(const QString& text)

@@ -91,5 +91,19 @@ TEST_P(CalendarDateUtilsTest, TakesNewPatternsOnlyAfterAResetButNewNamesAtOnce)
     EXPECT_EQ(Utils::getFullDateAndTimeToString(date), " 9h");
 }
 
+TEST_P(CalendarDateUtilsTest, CutsADayHeaderOnlyWhereTwoCharactersMeet)
+{
+    // Sunday and Monday in Hindi: each letter but the last of "Monday" bears a vowel sign.
+    setBundle(
+        {{"dayHeaderDayStrings", QStringList{QString::fromUtf8(u8"\u0930\u0935\u093F\u0935\u093E\u0930"),
+                                             QString::fromUtf8(u8"\u0938\u094B\u092E\u0935\u093E\u0930")}}});
+    EXPECT_EQ(Utils::getDayHeaderDayToStringByDayNumber(Utils::MONDAY, 1),
+              QString::fromUtf8(u8"\u0938\u094B"));
+    EXPECT_EQ(Utils::getDayHeaderDayToStringByDayNumber(Utils::MONDAY, 3),
+              QString::fromUtf8(u8"\u0938\u094B\u092E\u0935\u093E"));
+    EXPECT_EQ(Utils::getDayHeaderDayToStringByDayNumber(Utils::SUNDAY, 5),
+              QString::fromUtf8(u8"\u0930\u0935\u093F\u0935\u093E\u0930"));
+}
+
 } // namespace
 } // namespace kestrin::calendarlib

@@ -173,5 +173,30 @@ TEST(MapIconText, FitsOneOrTwoCharactersToThePinsHead)
     }
 }
 
+TEST(MapIconText, ShowsTheFirstTwoCharactersAsAReaderSeesThem)
+{
+    const auto text = [](const char8_t* utf8) { return QString::fromUtf8(utf8); };
+    const struct {
+        QString text;
+        QString shown;
+        bool single;
+    } cases[] = {
+        {text(u8"\U0001F1FA\U0001F1F8\U0001F1E9\U0001F1EAx"),
+         text(u8"\U0001F1FA\U0001F1F8\U0001F1E9\U0001F1EA"), false},
+        {text(u8"\U0001F600\U0001F600\U0001F600"), text(u8"\U0001F600\U0001F600"), false},
+        {text(u8"\U0001F600"), text(u8"\U0001F600"), true},
+        {text(u8"e\u0301"), text(u8"e\u0301"), true},
+        {text(u8"\u0938\u094B\u092E\u0935"), text(u8"\u0938\u094B\u092E"), false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text.toStdString());
+        MapIconText label("", 48, 68);
+        label.update(row.text);
+        EXPECT_EQ(label.text(), row.shown);
+        EXPECT_EQ(label.textFormat().bold, row.single);
+        EXPECT_EQ(label.characterSize(), row.single ? 20 : 19);
+    }
+}
+
 } // namespace
 } // namespace kestrin::maplib

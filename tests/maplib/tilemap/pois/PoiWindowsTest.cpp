@@ -37,6 +37,51 @@ TEST_F(PoiWindowing, ALongPlainTitleIsCutAfter25CharactersAsShown)
     EXPECT_EQ(poi->infoWindowTitleText(), a24 + "bc");
 }
 
+TEST_F(PoiWindowing, ACutTitleKeepsWholeCharactersAndEndsOutsideWhatItLeavesOpen)
+{
+    const auto text = [](const char8_t* utf8) { return QString::fromUtf8(utf8); };
+    // 24 code points, so that the next one is the 25th and the one after it the first too many.
+    const QString first = "Zq Flag test 0123456789 ";
+    const QString shorter = first.chopped(1);
+    const QString override = QChar(0x202E);
+    const QString popped = QChar(0x202C);
+    const struct {
+        const char* what;
+        QString title;
+        QString cut;
+    } cases[] = {
+        {"a flag", first + text(u8"\U0001F1FA\U0001F1F8 here"), first + "..."},
+        {"a flag that ends at the 25th", shorter + text(u8"\U0001F1FA\U0001F1F8 here"),
+         shorter + text(u8"\U0001F1FA\U0001F1F8...")},
+        {"a nurse with her skin tone", first + text(u8"\U0001F469\U0001F3FD\u200D\u2695\uFE0F here"),
+         first + "..."},
+        {"a Thai consonant with its vowel", first + text(u8"\u0E01\u0E34 here"), first + "..."},
+        {"a lamed with its holam", first + text(u8"\u05DC\u05B9 here"), first + "..."},
+        {"a lamed with its holam that ends at the 25th", shorter + text(u8"\u05DC\u05B9 here"),
+         shorter + text(u8"\u05DC\u05B9...")},
+        {"Myanmar", first + text(u8"\u1019\u103C\u1014\u103A here"), first + "..."},
+        {"a character reference", first + "&amp; here", first + "&amp;..."},
+        {"a flag of character references", shorter + "&#x1F1FA;&#x1F1F8; here",
+         shorter + "&#x1F1FA;&#x1F1F8;..."},
+        {"a letter and the point of a character reference", first + "&#x05DC;&#x05B9; here", first + "..."},
+        {"an open override", "Zq " + override + "open override then more words",
+         "Zq " + override + "open override then mo" + popped + "..."},
+        {"an override written as a character reference", "Zq &#x202E;open override then more words",
+         "Zq &#x202E;open override then mo" + popped + "..."},
+    };
+    for (const auto& [what, title, cut] : cases) {
+        SCOPED_TRACE(what);
+        const auto poi = addPoi(CENTER, title, "Text");
+        // Wide enough that the window does not cut the title to its width as well.
+        poi->setMaxInfoWindowWidth(600);
+        EXPECT_EQ(poi->infoWindowTitleText(), cut);
+        tap(CENTER);
+        ASSERT_FALSE(info().isHidden());
+        EXPECT_EQ(info().titleField().htmlText(), cut);
+        map->removeShapes();
+    }
+}
+
 TEST_F(PoiWindowing, TheGivenTextsStandInForTheMissingOnes)
 {
     struct Case {
