@@ -249,18 +249,19 @@ TEST_F(SharedIcons, GoToTheLastToTakeThemOfThePoisThatPlaceThemWhenTheOneWhereTh
 TEST_F(SharedIcons, GoOnlyToAPoiThatPlacesThemWhenTheOneWhereTheyStandLetsGo)
 {
     std::shared_ptr<TileMap> other;
+    // Far off the view of the map, it takes the icon as the alternate that it shows.
+    const auto farOffAlternate = [&](TileMap& on) {
+        auto poi = farOff(on);
+        poi->setAltStateFlag(true);
+        poi->setAltIcon(shared);
+        return poi;
+    };
     const struct {
         const char* name;
         std::function<std::shared_ptr<Poi>()> third;
         std::function<void()> letGo;
     } rows[] = {
-        {"far off the view, as its alternate",
-         [&] {
-             auto poi = farOff(*map);
-             poi->setAltStateFlag(true);
-             poi->setAltIcon(shared);
-             return poi;
-         },
+        {"far off the view, as its alternate", [&] { return farOffAlternate(*map); },
          [&] { second->setIcon(squareIcon()); }},
         {"far off the view, as its declutter icon",
          [&] {
@@ -270,21 +271,12 @@ TEST_F(SharedIcons, GoOnlyToAPoiThatPlacesThemWhenTheOneWhereTheyStandLetsGo)
              return poi;
          },
          [&] { second->setIcon(squareIcon()); }},
-        {"far off the view, as the second leaves the map",
-         [&] {
-             auto poi = farOff(*map);
-             poi->setAltStateFlag(true);
-             poi->setAltIcon(shared);
-             return poi;
-         },
+        {"far off the view, as the second leaves the map", [&] { return farOffAlternate(*map); },
          [&] { map->removeShape(second); }},
         {"far off the view of another map",
          [&] {
              other = std::make_shared<TileMap>(KEY, 10, first->latLng());
-             auto poi = farOff(*other);
-             poi->setAltStateFlag(true);
-             poi->setAltIcon(shared);
-             return poi;
+             return farOffAlternate(*other);
          },
          [&] { second->setIcon(squareIcon()); }},
     };
