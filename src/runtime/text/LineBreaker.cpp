@@ -1,5 +1,7 @@
 #include "runtime/text/LineBreaker.h"
 
+#include "runtime/text/CharacterBoundaries.h"
+
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -34,6 +36,34 @@ std::vector<int> breakOpportunities(const QString& text)
     return positions;
 }
 
+/// How many of the characters' ends before the one where Qt ended a line are tried.
+constexpr int TRIED_ENDS = 4;
+/// Wider than any line that a text of this system lays out.
+constexpr double WIDEST = 1e6;
+
+int endOf(const QTextLine& line)
+{
+    return line.textStart() + line.textLength();
+}
+
+/// Lays the line out at the least width from `least` to `most` at which it reaches the place, if it reaches
+/// it at all, and tells whether it then ends there.
+bool endsAt(QTextLine& line, qsizetype place, double least, double most)
+{
+    line.setLineWidth(most);
+    if (endOf(line) < place) {
+        return false;
+    }
+    // Qt measures widths in 64ths of a pixel.
+    while (most - least > 1.0 / 64) {
+        const double middle = (least + most) / 2;
+        line.setLineWidth(middle);
+        (endOf(line) >= place ? most : least) = middle;
+    }
+    line.setLineWidth(most);
+    return endOf(line) == place;
+}
+
 } // namespace
 
 LineBreaker::LineBreaker(QTextLayout& layout, double width)
@@ -66,7 +96,36 @@ QTextLine LineBreaker::nextLine()
         line.setLineWidth(_width);
         _lineStart = line.textStart() + line.textLength();
     }
+    endOnWholeCharacter(line);
     return line;
+}
+
+void LineBreaker::endOnWholeCharacter(QTextLine& line)
+{
+    if (_lineStart >= _layout.text().size()) {
+        return;
+    }
+    // Qt ends a line only where its own older tables allow, which part some characters: between its
+    // graphemes in a long word, and between the words that it finds in Thai, which it lets run on over the
+    // emoji after them. So the line is narrowed to end at a character's end that Qt allows, or else widened.
+    if (_characterEnds.empty()) {
+        _characterEnds = characterBoundaries(_layout.text());
+    }
+    const auto next = std::upper_bound(_characterEnds.cbegin(), _characterEnds.cend(), qsizetype(_lineStart));
+    if (next != _characterEnds.cbegin() && *(next - 1) == _lineStart) {
+        return;
+    }
+    bool ended = false;
+    for (auto end = next;
+         !ended && end != _characterEnds.cbegin() && *(end - 1) > line.textStart() && next - end < TRIED_ENDS;
+         --end) {
+        ended = endsAt(line, *(end - 1), 0, _width);
+    }
+    // A character wider than the line has the line to itself.
+    if (!ended && !endsAt(line, *next, _width, WIDEST)) {
+        line.setLineWidth(_width);
+    }
+    _lineStart = endOf(line);
 }
 
 } // namespace kestrin

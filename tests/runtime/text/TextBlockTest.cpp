@@ -1,12 +1,14 @@
 #include "runtime/text/TextBlock.h"
 
 #include "support/LongTexts.h"
+#include "support/ScriptSamples.h"
 #include "support/ThreadTime.h"
 
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace kestrin {
@@ -76,6 +78,27 @@ TEST(TextBlock, BreaksLinesWhereQtBreaksThemAlsoInsideLongWords)
             const TextBlock block({{text, FORMAT}}, FORMAT, width, width != UNWRAPPED);
             EXPECT_EQ(lineStarts(block), qtLineStarts(text, width))
                 << text.left(20).toStdString() << ' ' << width;
+        }
+    }
+}
+
+TEST(TextBlock, BreaksALongWordOnlyWhereTwoCharactersMeet)
+{
+    constexpr int REPEATS = 60;
+    for (const auto& [what, sample, boundaries] : scriptSamples()) {
+        const QString word = sample.repeated(REPEATS);
+        std::vector<int> places{0};
+        for (int repeat = 0; repeat < REPEATS; ++repeat) {
+            for (const qsizetype boundary : boundaries) {
+                places.push_back(int(repeat * sample.size() + boundary));
+            }
+        }
+        for (const double width : {280.0, 41.0, 1.0}) {
+            const TextBlock block({{word, FORMAT}}, FORMAT, width, true);
+            for (const int start : lineStarts(block)) {
+                EXPECT_TRUE(std::ranges::binary_search(places, start))
+                    << what << ' ' << width << ' ' << start;
+            }
         }
     }
 }
