@@ -1,5 +1,9 @@
 #include "maplib/mobility/TextUtil.h"
 
+#include "runtime/text/CharacterBoundaries.h"
+
+#include <algorithm>
+
 namespace kestrin::maplib::TextUtil {
 
 QString removeSpaces(QString text)
@@ -14,7 +18,11 @@ QString formatPhone(QString text)
         if (const qsizetype hyphen = text.indexOf('-'); hyphen >= 0) {
             text.remove(hyphen, 1);
         }
-        text = text.left(3) + '.' + text.mid(3, 3) + '.' + text.mid(6);
+        // A service's number may hold anything, and a dot must not part a character as a reader sees it.
+        const std::vector<qsizetype> ends = characterBoundaries(text);
+        if (std::ranges::binary_search(ends, 3) && std::ranges::binary_search(ends, 6)) {
+            text = text.left(3) + '.' + text.mid(3, 3) + '.' + text.mid(6);
+        }
     }
     return text + "    ";
 }
