@@ -168,6 +168,14 @@ TEST_F(SharedIcons, GoBackToAPoiOnTheMapThatShowsThemWhenTheOneWhereTheyStandLet
              second->setAltStateFlag(true);
          },
          [&] { second->setAltStateFlag(false); }, ICON_COLOR},
+        {"the second leaves its declutter state",
+         [&] {
+             first->setDeclutterIcon(shared);
+             second->setDeclutterIcon(shared);
+             first->setDeclutterStateFlag(true);
+             second->setDeclutterStateFlag(true);
+         },
+         [&] { second->setDeclutterStateFlag(false); }, ICON_COLOR},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
